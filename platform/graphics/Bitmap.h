@@ -33,6 +33,10 @@ class TCanvas final : public TSurface {
  private:
   TBitmap& FBitmap;
   TColor FBrushColor = 0xFFFFFF;
+  // Working memory of CopyRect, kept so that repeated copies do not allocate.
+  std::vector<int> FColumnMap;
+  std::vector<int> FRowMap;
+  std::vector<std::uint8_t> FScratch;
 };
 
 class TBitmap {
