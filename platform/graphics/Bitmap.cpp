@@ -16,11 +16,14 @@ TRect Intersect(const TRect& a, const TRect& b) {
 }
 
 // One axis of a stretch copy. Destination pixel i (0 <= i < destLength) takes the source pixel
-// under its centre; a negative sourceLength runs from sourceStart - 1 downwards.
+// under its centre. A negative sourceLength runs from sourceStart downwards and gives exactly the
+// mirror image of the forward copy, ties included (hence the ceiling).
 std::int64_t SourceIndex(std::int64_t i, std::int64_t destLength, std::int64_t sourceStart,
                          std::int64_t sourceLength) {
-  if (sourceLength >= 0) return sourceStart + (2 * i + 1) * sourceLength / (2 * destLength);
-  return sourceStart - 1 - (2 * i + 1) * -sourceLength / (2 * destLength);
+  const std::int64_t numerator = (2 * i + 1) * (sourceLength >= 0 ? sourceLength : -sourceLength);
+  const std::int64_t denominator = 2 * destLength;
+  if (sourceLength >= 0) return sourceStart + numerator / denominator;
+  return sourceStart - (numerator + denominator - 1) / denominator;
 }
 
 // Fills `map` with the source index of every destination pixel of [destStart, destStart +
@@ -52,6 +55,13 @@ void TBitmap::SetSize(int width, int height) {
   const std::size_t keptBytes = std::size_t(std::min(width, FWidth)) * 3;
   const int keptRows = std::min(height, FHeight);
   const std::size_t newSize = std::size_t(newStride) * std::size_t(height);
+  if (newSize == 0) {
+    FPixels.clear();
+    FWidth = width;
+    FHeight = height;
+    FStride = newStride;
+    return;
+  }
   if (newSize > FPixels.size()) FPixels.resize(newSize);
   std::uint8_t* base = FPixels.data();
   // Rows move towards lower addresses when the stride shrinks and higher ones when it grows;
