@@ -7,7 +7,12 @@
 #include "platform/graphics/Rect.h"
 
 class QWidget;
+class QPainter;
+class QMouseEvent;
+class QKeyEvent;
 class TWinControl;
+
+enum class TAlign { None, Top, Client };
 
 class TControl : public TComponent {
  public:
@@ -26,6 +31,12 @@ class TControl : public TComponent {
   void SetTop(int top);
   int ClientWidth() const { return Width(); }
   int ClientHeight() const { return Height(); }
+
+  // Docking to the parent's top edge or its whole remaining client area.
+  TAlign Align() const { return FAlign; }
+  void SetAlign(TAlign align);
+  // Keeps the distance to the parent's right edge when the parent is resized.
+  void SetAnchorRight(bool anchored) { FAnchorRight = anchored; }
 
   // The control's own flag; whether it is on screen also depends on its parents.
   bool Visible() const { return FVisible; }
@@ -51,10 +62,24 @@ class TControl : public TComponent {
   // Takes ownership of `widget`.
   TControl(TComponent* owner, QWidget* widget);
 
+  // Hooks for controls drawn by this layer (see ControlWidget.h); they run under the
+  // application's error guard.
+  virtual void Paint(QPainter& painter);
+  virtual void MouseEnter() {}
+  virtual void MouseLeave() {}
+  virtual void MousePress(QMouseEvent& event);
+  virtual void MouseRelease(QMouseEvent& event);
+  virtual void KeyPress(QKeyEvent& event);
+  friend class TControlWidget;
+  friend class TControlCanvas;
+
  private:
+  friend class TWinControl;
   struct TWidgetHandle;
   TWidgetHandle* FHandle;
   TWinControl* FParent = nullptr;
+  TAlign FAlign = TAlign::None;
+  bool FAnchorRight = false;
   bool FVisible = true;
 };
 
@@ -62,6 +87,10 @@ class TWinControl : public TControl {
  public:
   // The child controls in stacking order, index 0 being the backmost.
   std::vector<TControl*> Controls() const;
+  // Lays the docked children out again: top-docked ones from the top, then the client-docked.
+  void Realign();
+  // The parent's client area changed size: docked and right-anchored children follow.
+  void ClientResized(int oldWidth, int newWidth);
 
  protected:
   using TControl::TControl;

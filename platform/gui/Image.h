@@ -14,6 +14,9 @@ class TImage : public TControl {
   // The picture's bitmap. After changing its pixels, call Invalidate() to have it repainted.
   TBitmap& Bitmap() { return FBitmap; }
 
+ protected:
+  void Paint(QPainter& painter) override;
+
  private:
   TBitmap FBitmap;
 };

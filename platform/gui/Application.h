@@ -1,0 +1,52 @@
+// The application object: its title, the guard every event runs under, and the boxes it shows.
+#pragma once
+
+#include <exception>
+#include <functional>
+#include <string>
+#include <vector>
+
+// What a message box or dialog would show; tests can take boxes instead of having them shown.
+struct TBoxRequest {
+  enum class TIcon { None, Stop };
+  TIcon Icon = TIcon::None;
+  std::string Title;
+  std::string Text;
+  std::vector<std::string> Buttons;
+};
+
+class TApplication {
+ public:
+  // Title from the program file: no directory, cut at the first ".", lower case after the first
+  // character ("/opt/TavreloPrint.exe" gives "Tavreloprint").
+  static std::string TitleFromPath(const std::string& programPath);
+  // The text of the error box: a "." is added when the last byte sorts after ".".
+  static std::string ErrorBoxText(const std::string& message);
+
+  const std::string& Title() const { return FTitle; }
+  void SetTitle(const std::string& title) { FTitle = title; }
+
+  // Runs an event handler; an exception leaving it is shown in the error box and swallowed.
+  void Guard(const std::function<void()>& handler);
+  void ShowException(const std::string& message);
+
+  // The top-level error box: stop icon, OK, titled with the title.
+  void ErrorBox(const std::string& text);
+  // The message dialog: no icon, titled with the title, text wrapped to at most half the screen
+  // width, one "OK" button that is both default and cancel, centred on the screen.
+  void MessageDlg(const std::string& text);
+
+  // While set, boxes are handed to `interceptor` instead of being shown.
+  void SetBoxInterceptor(std::function<void(const TBoxRequest&)> interceptor) {
+    FInterceptor = std::move(interceptor);
+  }
+
+ private:
+  bool Intercepted(const TBoxRequest& request);
+
+  std::string FTitle;
+  std::function<void(const TBoxRequest&)> FInterceptor;
+};
+
+// The one application object of the process; its title comes from the running program's file.
+TApplication& Application();

@@ -1,0 +1,117 @@
+#include "Control.h"
+
+#include <QImage>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QWidget>
+
+#include "Application.h"
+#include "ControlHandle.h"
+
+namespace {
+const char* const ControlProperty = "tavreloControl";
+}
+
+TControl::TControl(TComponent* owner, QWidget* widget)
+    : TComponent(owner), FHandle(new TWidgetHandle{widget, {}}) {
+  widget->setProperty(ControlProperty, QVariant::fromValue<void*>(this));
+}
+
+TControl::~TControl() {
+  if (QWidget* widget = FHandle->Widget) {
+    widget->setProperty(ControlProperty, QVariant());
+    delete widget;
+  }
+  delete FHandle;
+  if (FParent) FParent->Realign();
+}
+
+QWidget* TControl::Widget() const { return FHandle->Widget; }
+
+TControl* TControl::FromWidget(const QWidget* widget) {
+  return widget ? static_cast<TControl*>(widget->property(ControlProperty).value<void*>())
+                : nullptr;
+}
+
+void TControl::SetParent(TWinControl* parent) {
+  if (parent == FParent) return;
+  TWinControl* old = FParent;
+  FParent = parent;
+  Widget()->setParent(parent ? parent->Widget() : nullptr);
+  Widget()->setVisible(FVisible && parent);
+  if (old) old->Realign();
+  if (parent) parent->Realign();
+}
+
+int TControl::Left() const { return Widget()->x(); }
+int TControl::Top() const { return Widget()->y(); }
+int TControl::Width() const { return Widget()->width(); }
+int TControl::Height() const { return Widget()->height(); }
+TRect TControl::BoundsRect() const { return Bounds(Left(), Top(), Width(), Height()); }
+
+void TControl::SetBounds(int left, int top, int width, int height) {
+  Widget()->setGeometry(left, top, width, height);
+  if (FParent && FAlign != TAlign::None) FParent->Realign();
+}
+void TControl::SetLeft(int left) { SetBounds(left, Top(), Width(), Height()); }
+void TControl::SetTop(int top) { SetBounds(Left(), top, Width(), Height()); }
+
+void TControl::SetAlign(TAlign align) {
+  FAlign = align;
+  if (FParent) FParent->Realign();
+}
+
+void TControl::SetVisible(bool visible) {
+  if (visible == FVisible) return;
+  FVisible = visible;
+  if (FParent) {
+    Widget()->setVisible(visible);
+    FParent->Realign();
+  } else {
+    Widget()->setVisible(visible);
+  }
+}
+
+bool TControl::Showing() const { return Widget()->isVisible(); }
+bool TControl::Enabled() const { return Widget()->isEnabled(); }
+void TControl::SetEnabled(bool enabled) { Widget()->setEnabled(enabled); }
+void TControl::BringToFront() { Widget()->raise(); }
+void TControl::SendToBack() { Widget()->lower(); }
+void TControl::Invalidate() { Widget()->update(); }
+
+void TControl::Paint(QPainter&) {}
+void TControl::MousePress(QMouseEvent& event) { event.ignore(); }
+void TControl::MouseRelease(QMouseEvent& event) { event.ignore(); }
+void TControl::KeyPress(QKeyEvent& event) { event.ignore(); }
+
+std::vector<TControl*> TWinControl::Controls() const {
+  std::vector<TControl*> controls;
+  for (QObject* child : Widget()->children())
+    if (auto* widget = qobject_cast<QWidget*>(child); widget && !widget->isWindow())
+      if (TControl* control = FromWidget(widget)) controls.push_back(control);
+  return controls;
+}
+
+void TWinControl::Realign() {
+  int top = 0;
+  const int width = ClientWidth();
+  std::vector<TControl*> docked;
+  for (TControl* control : Controls())
+    if (control->FAlign != TAlign::None && control->FVisible) docked.push_back(control);
+  for (TControl* control : docked)
+    if (control->FAlign == TAlign::Top) {
+      control->Widget()->setGeometry(0, top, width, control->Height());
+      top += control->Height();
+    }
+  for (TControl* control : docked)
+    if (control->FAlign == TAlign::Client)
+      control->Widget()->setGeometry(0, top, width, std::max(0, ClientHeight() - top));
+}
+
+void TWinControl::ClientResized(int oldWidth, int newWidth) {
+  for (TControl* control : Controls())
+    if (control->FAnchorRight && control->FAlign == TAlign::None)
+      control->Widget()->resize(control->Width() + newWidth - oldWidth, control->Height());
+  Realign();
+}

@@ -1,0 +1,25 @@
+// Text label with a transparent background.
+#pragma once
+
+#include <string>
+
+#include "Control.h"
+#include "Font.h"
+
+class TLabel : public TControl {
+ public:
+  explicit TLabel(TComponent* owner);
+  std::string ClassName() const override { return "TLabel"; }
+
+  const std::string& Caption() const { return FCaption; }
+  void SetCaption(const std::string& caption);
+  const TFont& Font() const { return FFont; }
+  void SetFont(const TFont& font);
+
+ protected:
+  void Paint(QPainter& painter) override;
+
+ private:
+  std::string FCaption;
+  TFont FFont;
+};

@@ -1,0 +1,35 @@
+// Message-based timer: ticks are delivered by the event loop, one at a time.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "Component.h"
+
+class QTimer;
+
+class TTimer : public TComponent {
+ public:
+  explicit TTimer(TComponent* owner);
+  ~TTimer() override;
+  std::string ClassName() const override { return "TTimer"; }
+
+  int Interval() const { return FInterval; }
+  void SetInterval(int milliseconds);
+  bool Enabled() const { return FEnabled; }
+  // Enabling a running timer does not restart it.
+  void SetEnabled(bool enabled);
+
+  std::function<void()> OnTimer;
+
+  // Delivers one tick as the event loop would.
+  void Tick();
+
+ private:
+  void Update();
+
+  std::unique_ptr<QTimer> FTimer;
+  int FInterval = 1000;
+  bool FEnabled = true;
+};
