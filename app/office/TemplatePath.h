@@ -1,0 +1,17 @@
+// Where the Word template of an article is looked for: under the current working directory.
+#pragma once
+
+#include <string>
+
+#ifdef _WIN32
+constexpr char16_t PathSeparator = u'\\';
+#else
+constexpr char16_t PathSeparator = u'/';
+#endif
+
+// The process's working directory as the system reports it.
+std::u16string CurrentDirectory();
+
+// directory + separator + "Shablons" + separator + articleCode + ".dot", by plain concatenation:
+// a root directory gives a doubled separator, which is kept.
+std::u16string TemplatePath(const std::u16string& directory, const std::string& articleCode);

@@ -1,0 +1,142 @@
+// The create-template sequence: the template path, the calls in order against a recording
+// server, and end to end through the Linux server with the fake office program.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "app/office/TemplateLaunch.h"
+#include "platform/automation/AutomationError.h"
+#include "platform/automation/Utf16.h"
+#include "tests/automation/FakeSoffice.h"
+#include "tests/automation/RecordingServer.h"
+
+namespace {
+
+// Works in a directory for a scope, then goes back.
+class TScopedDirectory {
+ public:
+  explicit TScopedDirectory(const std::string& directory) : FOld(std::filesystem::current_path()) {
+    std::filesystem::current_path(directory);
+  }
+  ~TScopedDirectory() { std::filesystem::current_path(FOld); }
+
+ private:
+  std::filesystem::path FOld;
+};
+
+const std::vector<std::string> FullSequence(const std::string& path) {
+  return {
+      "Create",
+      "GetIDsOfNames Visible locale=0400",
+      "Invoke Visible locale=0000 flags=4 args=[VT_BOOL -1] named=[-3] result=no",
+      "GetIDsOfNames Documents locale=0400",
+      "Invoke Documents locale=0000 flags=3 args=[] named=[] result=yes",
+      "GetIDsOfNames Add locale=0400",
+      "Invoke Add locale=0000 flags=1 args=[VT_BSTR " + path + "] named=[] result=no",
+      "Release Documents",
+      "Release Application",
+  };
+}
+
+std::string ExpectedPath(const std::string& code) {
+  return std::filesystem::current_path().string() + "/Shablons/" + code + ".dot";
+}
+
+}  // namespace
+
+TEST(TemplatePath, PlainConcatenation) {
+  EXPECT_EQ(TemplatePath(u"/home/user/Labels", "KT5106"), u"/home/user/Labels/Shablons/KT5106.dot");
+  EXPECT_EQ(TemplatePath(u"/", "KT5101"), u"//Shablons/KT5101.dot");
+  EXPECT_EQ(TemplatePath(u"/a/", "KT5101"), u"/a//Shablons/KT5101.dot");
+}
+
+TEST(TemplatePath, FollowsTheWorkingDirectory) {
+  const std::string folder = MakeTemporaryDirectory("cwd");
+  {
+    TScopedDirectory inFolder(folder);
+    EXPECT_EQ(ToUtf8(TemplatePath(CurrentDirectory(), "KT5103")), folder + "/Shablons/KT5103.dot");
+  }
+  std::filesystem::remove(folder);
+}
+
+TEST(TemplateLaunch, CallsInOrderAndReleasesEverything) {
+  TRecordingServer server;
+  ASSERT_TRUE(LaunchWordTemplate("KT5106"));
+  ASSERT_TRUE(LaunchWordTemplate("KT5106"));
+  std::vector<std::string> twice = FullSequence(ExpectedPath("KT5106"));
+  const std::vector<std::string> once = twice;
+  twice.insert(twice.end(), once.begin(), once.end());
+  EXPECT_EQ(server.Journal(), twice);
+}
+
+TEST(TemplateLaunch, CreationFailureIsReportedAndNothingElseHappens) {
+  TRecordingServer server;
+  server.Script().CreateStatus = Automation::ServerExecFailure;
+  EXPECT_FALSE(LaunchWordTemplate("KT5106"));
+  EXPECT_EQ(server.Journal(), std::vector<std::string>{"Create"});
+}
+
+TEST(TemplateLaunch, LaterFailuresPropagateAfterReleasing) {
+  struct Case {
+    std::u16string member;
+    std::size_t callsMade;  // journal lines of the sequence up to the failing Invoke
+  };
+  for (const Case& c : {Case{u"Visible", 3}, Case{u"Documents", 5}, Case{u"Add", 7}}) {
+    TRecordingServer server;
+    TServerScript::TFailure failure{Automation::ExceptionOccurred, {}};
+    failure.Exception.Description = u"Сбой.\r\n";
+    server.Script().Failures[c.member] = failure;
+    try {
+      LaunchWordTemplate("KT5110");
+      ADD_FAILURE() << "no failure from " << ToUtf8(c.member);
+    } catch (const TAutomationError& error) {
+      EXPECT_STREQ(error.what(), "Сбой");
+    }
+    std::vector<std::string> expected = FullSequence(ExpectedPath("KT5110"));
+    expected.resize(c.callsMade);
+    if (c.member == u"Add") expected.push_back("Release Documents");
+    expected.push_back("Release Application");
+    EXPECT_EQ(server.Journal(), expected) << ToUtf8(c.member);
+  }
+}
+
+TEST(TemplateLaunch, ReachesTheOfficeByteForByte) {
+  TFakeSoffice office;
+  const std::string folder = MakeTemporaryDirectory("Мои шаблоны 'q' \"d\" $HOME;`id`&|<>*?\\ \xFF");
+  std::filesystem::create_directory(folder + "/Shablons");
+  std::ofstream(folder + "/Shablons/KT5106.dot") << "template";
+  {
+    TScopedDirectory inFolder(folder);
+    ASSERT_TRUE(LaunchWordTemplate("KT5106"));
+  }
+  const auto calls = office.WaitForCalls(1);
+  ASSERT_EQ(calls.size(), 1u);
+  EXPECT_EQ(calls[0].Argv, (std::vector<std::string>{"-n", folder + "/Shablons/KT5106.dot"}));
+  EXPECT_EQ(calls[0].WorkingDirectory, folder);
+  std::filesystem::remove_all(folder);
+}
+
+TEST(TemplateLaunch, MissingTemplateStartsNothing) {
+  TFakeSoffice office;
+  const std::string folder = MakeTemporaryDirectory("no-templates");
+  {
+    TScopedDirectory inFolder(folder);
+    try {
+      LaunchWordTemplate("KT5120");
+      ADD_FAILURE() << "a missing template was accepted";
+    } catch (const TAutomationException& error) {
+      EXPECT_EQ(error.what(), "Файл шаблона не найден: " + folder + "/Shablons/KT5120.dot");
+    }
+  }
+  EXPECT_TRUE(office.Calls().empty());
+  std::filesystem::remove_all(folder);
+}
+
+TEST(TemplateLaunch, NoOfficeOnPathMeansItCannotStart) {
+  const std::string empty = MakeTemporaryDirectory("no-office");
+  TScopedEnvironment path("PATH", empty);
+  EXPECT_FALSE(LaunchWordTemplate("KT5106"));
+  std::filesystem::remove(empty);
+}
