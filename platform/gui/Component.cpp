@@ -7,11 +7,12 @@ TComponent::TComponent(TComponent* owner) : FOwner(owner) {
 }
 
 TComponent::~TComponent() {
-  while (!FComponents.empty()) {
-    TComponent* last = FComponents.back();
-    delete last;  // unlinks itself from FComponents
-  }
+  DestroyComponents();
   if (FOwner) std::erase(FOwner->FComponents, this);
+}
+
+void TComponent::DestroyComponents() {
+  while (!FComponents.empty()) delete FComponents.back();  // each unlinks itself
 }
 
 TComponent* TComponent::FindComponent(const std::string& name) const {

@@ -28,6 +28,10 @@ class TComponent {
 
   virtual std::string ClassName() const = 0;
 
+ protected:
+  // Frees the owned components now, the last created first.
+  void DestroyComponents();
+
  private:
   TComponent* FOwner;
   std::vector<TComponent*> FComponents;

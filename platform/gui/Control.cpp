@@ -19,12 +19,18 @@ TControl::TControl(TComponent* owner, QWidget* widget)
 }
 
 TControl::~TControl() {
+  // Owned components go while this is still a whole control; children owned elsewhere lose
+  // their parent, and their widgets go with this one.
+  FDestroying = true;
+  DestroyComponents();
+  if (auto* self = dynamic_cast<TWinControl*>(this))
+    for (TControl* child : self->Controls()) child->FParent = nullptr;
   if (QWidget* widget = FHandle->Widget) {
     widget->setProperty(ControlProperty, QVariant());
     delete widget;
   }
   delete FHandle;
-  if (FParent) FParent->Realign();
+  if (FParent && !FParent->FDestroying) FParent->Realign();
 }
 
 QWidget* TControl::Widget() const { return FHandle->Widget; }
@@ -51,8 +57,16 @@ int TControl::Height() const { return Widget()->height(); }
 TRect TControl::BoundsRect() const { return Bounds(Left(), Top(), Width(), Height()); }
 
 void TControl::SetBounds(int left, int top, int width, int height) {
-  Widget()->setGeometry(left, top, width, height);
+  Place(left, top, width, height);
   if (FParent && FAlign != TAlign::None) FParent->Realign();
+}
+
+void TControl::Place(int left, int top, int width, int height) {
+  const int oldWidth = Width();
+  Widget()->setGeometry(left, top, width, height);
+  // Hidden widgets get their resize events late, so the children follow here.
+  if (auto* self = dynamic_cast<TWinControl*>(this); self && oldWidth != width)
+    self->ClientResized(oldWidth, width);
 }
 void TControl::SetLeft(int left) { SetBounds(left, Top(), Width(), Height()); }
 void TControl::SetTop(int top) { SetBounds(Left(), top, Width(), Height()); }
@@ -101,17 +115,18 @@ void TWinControl::Realign() {
     if (control->FAlign != TAlign::None && control->FVisible) docked.push_back(control);
   for (TControl* control : docked)
     if (control->FAlign == TAlign::Top) {
-      control->Widget()->setGeometry(0, top, width, control->Height());
+      control->Place(0, top, width, control->Height());
       top += control->Height();
     }
   for (TControl* control : docked)
     if (control->FAlign == TAlign::Client)
-      control->Widget()->setGeometry(0, top, width, std::max(0, ClientHeight() - top));
+      control->Place(0, top, width, std::max(0, ClientHeight() - top));
 }
 
 void TWinControl::ClientResized(int oldWidth, int newWidth) {
   for (TControl* control : Controls())
     if (control->FAnchorRight && control->FAlign == TAlign::None)
-      control->Widget()->resize(control->Width() + newWidth - oldWidth, control->Height());
+      control->Place(control->Left(), control->Top(), control->Width() + newWidth - oldWidth,
+                     control->Height());
   Realign();
 }

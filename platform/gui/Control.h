@@ -75,12 +75,15 @@ class TControl : public TComponent {
 
  private:
   friend class TWinControl;
+  void Place(int left, int top, int width, int height);
+
   struct TWidgetHandle;
   TWidgetHandle* FHandle;
   TWinControl* FParent = nullptr;
   TAlign FAlign = TAlign::None;
   bool FAnchorRight = false;
   bool FVisible = true;
+  bool FDestroying = false;
 };
 
 class TWinControl : public TControl {

@@ -2,7 +2,6 @@
 
 #include <QMouseEvent>
 #include <QPainter>
-#include <QResizeEvent>
 
 #include "Application.h"
 #include "Control.h"
@@ -25,10 +24,4 @@ void TControlWidget::mouseReleaseEvent(QMouseEvent* event) {
 
 void TControlWidget::keyPressEvent(QKeyEvent* event) {
   Application().Guard([&] { FControl.KeyPress(*event); });
-}
-
-void TControlWidget::resizeEvent(QResizeEvent* event) {
-  if (auto* parent = dynamic_cast<TWinControl*>(&FControl))
-    Application().Guard(
-        [&] { parent->ClientResized(event->oldSize().width(), event->size().width()); });
 }

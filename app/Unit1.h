@@ -1,0 +1,59 @@
+// The main window: the article list, the create-template button, the help page and the
+// reflection under the main panel.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/gui/BitBtn.h"
+#include "platform/gui/Form.h"
+#include "platform/gui/Image.h"
+#include "platform/gui/Label.h"
+#include "platform/gui/Line.h"
+#include "platform/gui/Panel.h"
+#include "platform/gui/RankListBox.h"
+#include "platform/gui/Shape.h"
+#include "platform/gui/Timer.h"
+
+class TMirror;
+
+class TForm1 : public TForm {
+ public:
+  explicit TForm1(TComponent* owner);
+  ~TForm1() override;
+
+  TPanel* pMain;
+  TShape* Shape1;
+  TLabel* RzLabel1;
+  TLine* RzLine1;
+  TLine* RzLine2;
+  TLine* RzLine5;
+  TLine* RzLine4;
+  TLine* RzLine3;
+  TImage* Image1;
+  TRankListBox* RzRankListBox1;
+  TBitBtn* RzBitBtn1;
+  TBitBtn* RzBitBtn2;
+  TPanel* pInfo;
+  TTimer* Timer1;
+  TTimer* TimerPanel_IN;
+  TTimer* TimerPanel_OUT;
+
+  void FormCreate();
+  void FormShow();
+  void FormClose();
+  void Timer1Timer();
+  void RzRankListBox1Click();
+  void RzBitBtn1Click();
+  void RzBitBtn2Click();
+
+  const std::string& SelectedArticleCode() const { return ArticleCode; }
+  TMirror* Reflection() const { return PanelMirror; }
+
+ private:
+  void CreateMainPanel();
+  void CreateHelpPage();
+
+  std::string ArticleCode;
+  TMirror* PanelMirror = nullptr;
+};

@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the program (run) or the test suite (test) needs; does nothing
+# when they are all there.
+set -euo pipefail
+
+build=(cmake ninja-build g++ pkg-config qt6-base-dev libjpeg62-turbo-dev fonts-liberation2)
+office=(libreoffice-writer)
+case "${1:-}" in
+  run) wanted=("${build[@]}") ;;
+  test) wanted=("${build[@]}" libgtest-dev xvfb xauth desktop-file-utils dpkg-dev file
+                g++-mingw-w64-x86-64 wine wine64) ;;
+  *) echo "usage: $0 run|test" >&2; exit 2 ;;
+esac
+[ "$1" = run ] && wanted+=("${office[@]}")
+
+missing=()
+for package in "${wanted[@]}"; do
+  dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' ||
+    missing+=("$package")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+echo "Installing: ${missing[*]}"
+export DEBIAN_FRONTEND=noninteractive
+apt-get update -qq
+# The office suite's recommended packages would pull in a whole desktop.
+apt-get install -y -qq --no-install-recommends "${missing[@]}"
