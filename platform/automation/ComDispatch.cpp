@@ -1,0 +1,98 @@
+// Conversion between the portable call description and COM's DISPPARAMS, VARIANT and EXCEPINFO.
+#include "platform/automation/ComDispatch.h"
+
+#include <oleauto.h>
+
+#include <vector>
+
+namespace {
+
+std::u16string FromBstr(BSTR text) {
+  if (!text) return {};
+  return std::u16string(reinterpret_cast<const char16_t*>(text), SysStringLen(text));
+}
+
+// Fills a VARIANTARG from value; false when it cannot be represented.
+bool ToVariant(const TVariant& value, VARIANTARG& out) {
+  switch (value.Type) {
+    case Automation::VarBool:
+      out.vt = VT_BOOL;
+      out.boolVal = value.BoolValue;
+      return true;
+    case Automation::VarString:
+      out.bstrVal = SysAllocStringLen(reinterpret_cast<const OLECHAR*>(value.StringValue.data()),
+                                      static_cast<UINT>(value.StringValue.size()));
+      if (!out.bstrVal) return false;
+      out.vt = VT_BSTR;
+      return true;
+    default:
+      return false;
+  }
+}
+
+// Takes the value out of a result VARIANT; the caller clears what is left.
+TVariant FromVariant(VARIANT& value) {
+  TVariant out;
+  out.Type = value.vt;
+  switch (value.vt) {
+    case VT_BOOL:
+      out.BoolValue = value.boolVal;
+      break;
+    case VT_BSTR:
+      out.StringValue = FromBstr(value.bstrVal);
+      break;
+    case VT_DISPATCH:
+      if (value.pdispVal) out.DispatchValue = std::make_shared<TComDispatch>(value.pdispVal);
+      value.vt = VT_EMPTY;  // the reference now belongs to out
+      break;
+  }
+  return out;
+}
+
+}  // namespace
+
+THResult TComDispatch::GetIDsOfNames(const std::u16string& name, TLcid locale, TDispId& id) {
+  LPOLESTR names[] = {const_cast<LPOLESTR>(reinterpret_cast<const OLECHAR*>(name.c_str()))};
+  DISPID dispid = DISPID_UNKNOWN;
+  const HRESULT status = FDispatch->GetIDsOfNames(IID_NULL, names, 1, locale, &dispid);
+  id = dispid;
+  return status;
+}
+
+THResult TComDispatch::Invoke(TDispId id, TLcid locale, std::uint16_t flags, const TDispParams& params,
+                              TVariant* result, TExcepInfo& exception) {
+  std::vector<VARIANTARG> args(params.Args.size());
+  for (VARIANTARG& arg : args) VariantInit(&arg);
+  auto clearArgs = [&] {
+    for (VARIANTARG& arg : args) VariantClear(&arg);
+  };
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    if (!ToVariant(params.Args[i], args[i])) {
+      clearArgs();
+      return Automation::TypeMismatch;
+    }
+  }
+  std::vector<DISPID> named(params.NamedArgs.begin(), params.NamedArgs.end());
+  DISPPARAMS dispParams{args.data(), named.data(), static_cast<UINT>(args.size()), static_cast<UINT>(named.size())};
+
+  VARIANT value;
+  VariantInit(&value);
+  EXCEPINFO info{};
+  const HRESULT status =
+      FDispatch->Invoke(id, IID_NULL, locale, flags, &dispParams, result ? &value : nullptr, &info, nullptr);
+  clearArgs();
+
+  if (status == DISP_E_EXCEPTION) {
+    if (info.pfnDeferredFillIn) info.pfnDeferredFillIn(&info);
+    exception.Code = info.scode;
+    exception.Source = FromBstr(info.bstrSource);
+    exception.Description = FromBstr(info.bstrDescription);
+  }
+  SysFreeString(info.bstrSource);
+  SysFreeString(info.bstrDescription);
+  SysFreeString(info.bstrHelpFile);
+
+  if (result && SUCCEEDED(status)) *result = FromVariant(value);
+  VariantClear(&value);
+  return status;
+}

@@ -1,0 +1,27 @@
+// Test helper: a recording automation server over real COM. The application object knows
+// "Visible" and "Documents"; "Documents" gives a collection that knows "Add". Every lookup,
+// invocation and release is appended to a journal file, so a server in another process can
+// be read too.
+#pragma once
+
+#include <windows.h>
+#include <oaidl.h>
+
+#include <string>
+#include <vector>
+
+struct TRecorderBehaviour {
+  enum class TFailure { None, Exception, DeferredException, Status };
+  TFailure Failure = TFailure::None;
+  std::wstring Member;          // the member whose Invoke fails
+  HRESULT Code = S_OK;          // exception code, or the status returned
+  std::wstring Description;     // exception description
+};
+
+// The class object that creates recording application objects.
+IClassFactory* NewRecorderFactory(const std::wstring& journalPath, const TRecorderBehaviour& behaviour);
+
+// Recording objects alive in this process; an event is set whenever the count drops to zero.
+HANDLE RecorderObjectsGoneEvent();
+
+std::vector<std::string> ReadJournal(const std::wstring& journalPath);
