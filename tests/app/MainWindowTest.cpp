@@ -1,0 +1,124 @@
+// The main window as its user meets it: layout, start state, and what a click on the list does.
+#include <gtest/gtest.h>
+
+#include <QTest>
+#include <QWidget>
+
+#include "app/Unit1.h"
+#include "platform/gui/RankListWidget.h"
+
+namespace {
+
+class MainWindow : public testing::Test {
+ protected:
+  void SetUp() override {
+    form = std::make_unique<TForm1>(nullptr);
+    form->Show();
+  }
+
+  void ClickRow(int row) {
+    TRankListWidget& list = form->RzRankListBox1->List();
+    list.scrollToItem(list.item(row));
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(list.item(row)).center());
+  }
+
+  void Press(Qt::Key key) { QTest::keyClick(&form->RzRankListBox1->List(), key); }
+
+  // The next widget that Tab would reach.
+  static QWidget* NextTabStop(QWidget* widget) {
+    QWidget* next = widget->nextInFocusChain();
+    while (next != widget && !(next->focusPolicy() & Qt::TabFocus)) next = next->nextInFocusChain();
+    return next;
+  }
+
+  std::unique_ptr<TForm1> form;
+};
+
+TEST_F(MainWindow, HasTheFixedLayout) {
+  EXPECT_EQ("TavreloPrint ", form->Caption());
+  QWidget* window = form->Widget();
+  EXPECT_EQ(QSize(476, 409), window->size());
+  EXPECT_EQ(window->minimumSize(), window->maximumSize());
+  EXPECT_FALSE(window->windowFlags() & Qt::WindowMaximizeButtonHint);
+  EXPECT_TRUE(window->windowFlags() & Qt::WindowMinimizeButtonHint);
+  EXPECT_EQ(TColor(10506243), form->Color());
+  EXPECT_EQ(TColor(10506240), form->pMain->Color());
+
+  struct TPlace {
+    const char* Name;
+    TControl* Parent;
+    TRect Bounds;
+  };
+  const TPlace places[] = {
+      {"pMain", form.get(), Bounds(0, 0, 476, 345)},
+      {"Shape1", form->pMain, Bounds(0, 8, 479, 41)},
+      {"RzLabel1", form->pMain, Bounds(9, 91, 267, 19)},
+      {"RzLine1", form->pMain, Bounds(-6, 80, 304, 20)},
+      {"RzLine2", form->pMain, Bounds(-6, 81, 20, 40)},
+      {"RzLine5", form->pMain, Bounds(71, 81, 20, 40)},
+      {"RzLine4", form->pMain, Bounds(219, 81, 20, 40)},
+      {"RzLine3", form->pMain, Bounds(277, 81, 20, 40)},
+      {"Image1", form->pMain, Bounds(147, 8, 206, 73)},
+      {"RzRankListBox1", form->pMain, Bounds(4, 111, 285, 235)},
+      {"RzBitBtn1", form->pMain, Bounds(293, 272, 180, 73)},
+      {"RzBitBtn2", form->pMain, Bounds(414, 16, 57, 25)},
+  };
+  for (const TPlace& place : places) {
+    auto* control = dynamic_cast<TControl*>(form->FindComponent(place.Name));
+    ASSERT_NE(nullptr, control) << place.Name;
+    EXPECT_EQ(place.Parent, control->Parent()) << place.Name;
+    EXPECT_EQ(place.Bounds, control->BoundsRect()) << place.Name;
+  }
+  EXPECT_EQ("Артикул        Размеры (мм)          К-во", form->RzLabel1->Caption());
+  EXPECT_EQ("Создать шаблон Word", form->RzBitBtn1->Caption());
+  EXPECT_EQ("Справка", form->RzBitBtn2->Caption());
+  EXPECT_EQ(200, form->Image1->Bitmap().Width());
+  EXPECT_EQ(67, form->Image1->Bitmap().Height());
+  // Tab order: the list, then the create button, then the help button.
+  EXPECT_EQ(form->RzBitBtn1->Widget(), NextTabStop(form->RzRankListBox1->Widget()));
+  EXPECT_EQ(form->RzBitBtn2->Widget(), NextTabStop(form->RzBitBtn1->Widget()));
+}
+
+TEST_F(MainWindow, StartsWithNothingSelectedAndTheCreateButtonDisabled) {
+  EXPECT_FALSE(form->RzBitBtn1->Enabled());
+  EXPECT_TRUE(form->RzBitBtn2->Enabled());
+  EXPECT_EQ(-1, form->RzRankListBox1->ItemIndex());
+  EXPECT_EQ("", form->SelectedArticleCode());
+  EXPECT_EQ(20u, form->RzRankListBox1->Items().size());
+  EXPECT_EQ("KT5101    |    (210,00 x 297,00)    |    1", form->RzRankListBox1->Items().front());
+}
+
+TEST_F(MainWindow, ClickingAnEntryRecordsItsCodeAndEnablesTheButton) {
+  ClickRow(5);
+  EXPECT_EQ("KT5106", form->SelectedArticleCode());
+  EXPECT_TRUE(form->RzBitBtn1->Enabled());
+  ClickRow(5);  // the same entry again
+  EXPECT_EQ("KT5106", form->SelectedArticleCode());
+  EXPECT_TRUE(form->RzBitBtn1->Enabled());
+  Press(Qt::Key_Down);
+  EXPECT_EQ("KT5107", form->SelectedArticleCode());
+  Press(Qt::Key_End);
+  EXPECT_EQ("KT5120", form->SelectedArticleCode());
+  ClickRow(0);
+  EXPECT_EQ("KT5101", form->SelectedArticleCode());
+}
+
+TEST_F(MainWindow, TypingHighlightsWithoutChangingTheCodeOrTheButton) {
+  QTest::keyClicks(&form->RzRankListBox1->List(), "K");
+  EXPECT_EQ(0, form->RzRankListBox1->ItemIndex());
+  EXPECT_EQ("", form->SelectedArticleCode());
+  EXPECT_FALSE(form->RzBitBtn1->Enabled());
+  Press(Qt::Key_Escape);
+  EXPECT_EQ(-1, form->RzRankListBox1->ItemIndex());
+  EXPECT_FALSE(form->RzBitBtn1->Enabled());
+}
+
+TEST_F(MainWindow, ShiftMovesKeepTheCodeOfTheClickedEntry) {
+  ClickRow(2);
+  QTest::keyClick(&form->RzRankListBox1->List(), Qt::Key_Down, Qt::ShiftModifier);
+  EXPECT_EQ("KT5103", form->SelectedArticleCode());
+  EXPECT_EQ(3, form->RzRankListBox1->ItemIndex());
+  EXPECT_EQ("KT5103", form->RzRankListBox1->SelectedText().substr(0, 6));
+}
+
+}  // namespace
