@@ -9,6 +9,7 @@
 #include "platform/gui/Form.h"
 #include "platform/gui/Image.h"
 #include "platform/gui/Label.h"
+#include "platform/gui/LinkLabel.h"
 #include "platform/gui/Line.h"
 #include "platform/gui/Panel.h"
 #include "platform/gui/RankListBox.h"
@@ -35,6 +36,11 @@ class TForm1 : public TForm {
   TBitBtn* RzBitBtn1;
   TBitBtn* RzBitBtn2;
   TPanel* pInfo;
+  TShape* Shape2;
+  TImage* Image3;
+  TBitBtn* RzBitBtn3;
+  TURLLabel* RzURLLabel1;
+  TURLLabel* RzURLLabel2;
   TTimer* Timer1;
   TTimer* TimerPanel_IN;
   TTimer* TimerPanel_OUT;
@@ -46,6 +52,9 @@ class TForm1 : public TForm {
   void RzRankListBox1Click();
   void RzBitBtn1Click();
   void RzBitBtn2Click();
+  void TimerPanel_INTimer();
+  void RzBitBtn3Click();
+  void TimerPanel_OUTTimer();
 
   const std::string& SelectedArticleCode() const { return ArticleCode; }
   TMirror* Reflection() const { return PanelMirror; }
@@ -53,6 +62,21 @@ class TForm1 : public TForm {
  private:
   void CreateMainPanel();
   void CreateHelpPage();
+  void CreateTimers();
+
+  template <typename T>
+  T* Create(const char* name, TWinControl* parent, const TRect& bounds) {
+    auto* control = new T(this);
+    control->SetName(name);
+    control->SetParent(parent);
+    control->SetBounds(bounds.Left, bounds.Top, bounds.Width(), bounds.Height());
+    return control;
+  }
+  TPanel* CreatePanel(const char* name, TWinControl* parent, const TRect& bounds);
+  TBitBtn* CreateButton(const char* name, TWinControl* parent, const TRect& bounds,
+                        const char* caption, TColor hotTrack);
+  TTimer* CreateTimer(const char* name, bool enabled, void (TForm1::*handler)());
+  static void LoadLogo(TImage& image);
 
   std::string ArticleCode;
   TMirror* PanelMirror = nullptr;

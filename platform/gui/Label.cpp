@@ -1,5 +1,6 @@
 #include "Label.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 
 #include "ControlWidget.h"
@@ -23,4 +24,9 @@ void TLabel::Paint(QPainter& painter) {
   painter.setPen(ToQColor(FFont.Color));
   painter.drawText(Widget()->rect(), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
                    QString::fromStdString(FCaption));
+}
+
+void TLabel::FitWidth() {
+  const QFontMetrics metrics(ToQFont(FFont));
+  SetBounds(Left(), Top(), metrics.horizontalAdvance(QString::fromStdString(FCaption)), Height());
 }

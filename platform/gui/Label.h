@@ -15,6 +15,8 @@ class TLabel : public TControl {
   void SetCaption(const std::string& caption);
   const TFont& Font() const { return FFont; }
   void SetFont(const TFont& font);
+  // Makes the label as wide as its caption.
+  void FitWidth();
 
  protected:
   void Paint(QPainter& painter) override;
