@@ -40,7 +40,8 @@ class TRankItemDelegate : public QAbstractItemDelegate {
 };
 
 bool IsPrintable(const QString& text) {
-  return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) { return c.isPrint(); });
+  return !text.isEmpty() &&
+         std::all_of(text.begin(), text.end(), [](QChar c) { return c.isPrint(); });
 }
 
 }  // namespace
@@ -117,12 +118,10 @@ void TRankListWidget::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_Down:
     case Qt::Key_Home:
     case Qt::Key_End:
-      if (shift) {
-        if (SelectedRow() < 0 && (key == Qt::Key_Down || key == Qt::Key_End)) return;
-        FSearchText.clear();
-        if (MoveSelected(key)) return;
-      }
+      // With nothing selected, Shift+Down and Shift+End do nothing at all.
+      if (shift && SelectedRow() < 0 && (key == Qt::Key_Down || key == Qt::Key_End)) return;
       FSearchText.clear();
+      if (shift && MoveSelected(key)) return;
       Navigate(key);
       return;
     case Qt::Key_Left:

@@ -102,6 +102,7 @@ QPoint DropPoint(const TListHarness& harness, const TStep& step) {
 
 void Perform(TListHarness& harness, const TStep& step) {
   TRankListWidget& list = harness.List;
+  QWidget* viewport = list.viewport();
   switch (step.Kind) {
     case TStep::TKind::Key:
       QTest::keyClick(&list, Qt::Key(step.Key), step.Modifiers);
@@ -110,13 +111,13 @@ void Perform(TListHarness& harness, const TStep& step) {
       QTest::keyClicks(&list, step.Text);
       break;
     case TStep::TKind::Click:
-      QTest::mouseClick(list.viewport(), Qt::LeftButton, step.Modifiers, harness.RowCentre(step.Row));
+      QTest::mouseClick(viewport, Qt::LeftButton, step.Modifiers, harness.RowCentre(step.Row));
       break;
     case TStep::TKind::Drag: {
       const QPoint drop = DropPoint(harness, step);
-      QTest::mousePress(list.viewport(), Qt::LeftButton, step.Modifiers, harness.RowCentre(step.Row));
-      QTest::mouseMove(list.viewport(), drop);
-      QTest::mouseRelease(list.viewport(), Qt::LeftButton, step.Modifiers, drop);
+      QTest::mousePress(viewport, Qt::LeftButton, step.Modifiers, harness.RowCentre(step.Row));
+      QTest::mouseMove(viewport, drop);
+      QTest::mouseRelease(viewport, Qt::LeftButton, step.Modifiers, drop);
       break;
     }
     case TStep::TKind::Wait:
@@ -194,7 +195,11 @@ TEST(RankListWidget, GestureSequences) {
        {},
        "",
        {}},
-      {"Shift+Up with nothing selected acts as Up", {ShiftKey(Qt::Key_Up)}, {}, "KT5101", {"KT5101"}},
+      {"Shift+Up with nothing selected acts as Up",
+       {ShiftKey(Qt::Key_Up)},
+       {},
+       "KT5101",
+       {"KT5101"}},
       {"Shift+Home with nothing selected acts as Home",
        {ShiftKey(Qt::Key_Home)},
        {},
@@ -239,7 +244,11 @@ TEST(RankListWidget, GestureSequences) {
        {},
        "KT5101",
        {"KT5120", "KT5101"}},
-      {"the search text survives 1499 ms", {Type("kt511"), Wait(1499ms), Type("2")}, {}, "KT5112", {}},
+      {"the search text survives 1499 ms",
+       {Type("kt511"), Wait(1499ms), Type("2")},
+       {},
+       "KT5112",
+       {}},
       {"the search text is cleared after 1500 ms",
        {Type("kt511"), Wait(1500ms), Type("k")},
        {},
