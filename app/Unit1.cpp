@@ -5,6 +5,7 @@
 
 #include "Catalogue.h"
 #include "Palette.h"
+#include "mirror/Mirror.h"
 #include "platform/graphics/Jpeg.h"
 
 namespace {
@@ -117,13 +118,21 @@ void TForm1::CreateTimers() {
   TimerPanel_OUT = CreateTimer("TimerPanel_OUT", false, &TForm1::TimerPanel_OUTTimer);
 }
 
-void TForm1::FormCreate() { SetDoubleBuffered(true); }
+void TForm1::FormCreate() {
+  SetDoubleBuffered(true);
+  PanelMirror = new TMirror(WindowColor, pMain, true, 15, 2);
+}
 
 void TForm1::FormShow() { RzBitBtn1->SetEnabled(false); }
 
-void TForm1::FormClose() {}
+void TForm1::FormClose() {
+  delete PanelMirror;
+  PanelMirror = nullptr;
+}
 
-void TForm1::Timer1Timer() {}
+void TForm1::Timer1Timer() {
+  if (PanelMirror) PanelMirror->Render();
+}
 
 void TForm1::RzRankListBox1Click() {
   ArticleCode.clear();

@@ -122,3 +122,21 @@ TEST_F(MainWindow, ShiftMovesKeepTheCodeOfTheClickedEntry) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MainWindow, ReflectsTheMainPanelBelowItUntilClosed) {
+  auto* picture = dynamic_cast<TControl*>(form->FindComponent("TImageTmirrorpMain"));
+  ASSERT_NE(nullptr, picture);
+  EXPECT_EQ(Bounds(0, 347, 476, 52), picture->BoundsRect());
+  EXPECT_EQ((std::vector<TControl*>{picture, form->pMain, form->pInfo}), form->Controls());
+  form->Timer1->Tick();
+
+  form->Close();
+  EXPECT_EQ(nullptr, form->FindComponent("TImageTmirrorpMain"));
+  EXPECT_EQ(nullptr, form->Reflection());
+  form->Timer1->Tick();  // a tick that was already due renders nothing
+  EXPECT_EQ((std::vector<TControl*>{form->pMain, form->pInfo}), form->Controls());
+}
+
+}  // namespace
