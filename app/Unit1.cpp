@@ -5,8 +5,10 @@
 
 #include "Catalogue.h"
 #include "Palette.h"
+#include "app/office/TemplateLaunch.h"
 #include "mirror/Mirror.h"
 #include "platform/graphics/Jpeg.h"
+#include "platform/gui/Application.h"
 
 namespace {
 
@@ -141,4 +143,6 @@ void TForm1::RzRankListBox1Click() {
   RzBitBtn1->SetEnabled(true);
 }
 
-void TForm1::RzBitBtn1Click() {}
+void TForm1::RzBitBtn1Click() {
+  if (!LaunchWordTemplate(ArticleCode)) Application().MessageDlg("Не могу запустить MS Word");
+}

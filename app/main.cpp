@@ -6,6 +6,7 @@
 
 #include "Unit1.h"
 #include "platform/gui/Font.h"
+#include "platform/automation/ComApartment.h"
 #include "platform/gui/GuardedApplication.h"
 
 namespace {
@@ -25,6 +26,7 @@ int main(int argc, char** argv) {
                  argv[0]);
     return 2;
   }
+  TComApartment apartment;
   TGuardedApplication qtApplication(argc, argv);
   QApplication::setWindowIcon(QIcon(":/tavreloprint.png"));
   InstallFontSubstitutions();
