@@ -52,20 +52,51 @@ bool BlendApplies(const TBitmap& source, const TBitmap& target, const TBitmap& m
   return mask.Width() >= source.Width() && mask.Height() >= source.Height();
 }
 
+// The row loops run fifty times a second over the whole reflection; they are compiled for the
+// wider vector units too, picked when the program starts.
+#if defined(__GNUC__) && !defined(__clang__) && defined(__x86_64__) && defined(__linux__)
+#define VECTOR_CLONES __attribute__((target_clones("arch=x86-64-v4", "avx2", "default")))
+#else
+#define VECTOR_CLONES
+#endif
+
+// BlendByte(to, from, 255 - weight) on each byte. 255 * t + w * (s - t) equals
+// (255 - w) * t + w * s and lies in 0..65025, so 16-bit wrap-around arithmetic gives it exactly.
+inline std::uint8_t BlendWeighted(std::uint8_t t, std::uint8_t s, std::uint8_t w) {
+  return std::uint8_t(std::uint16_t((t << 8) - t + w * std::uint16_t(s - t)) >> 8);
+}
+
+VECTOR_CLONES void BlendRow(std::uint8_t* to, const std::uint8_t* from, const std::uint8_t* weight, std::size_t bytes) {
+  for (std::size_t i = 0; i < bytes; ++i) to[i] = BlendWeighted(to[i], from[i], weight[i]);
+}
+
+// Nonzero when `shown` differs from `from` blended over `background` (or from plain background
+// when `from` is null).
+VECTOR_CLONES unsigned RowDifferences(const std::uint8_t* shown, const std::uint8_t* background,
+                                      const std::uint8_t* from, const std::uint8_t* weight, std::size_t bytes) {
+  unsigned differences = 0;
+  if (from) {
+    for (std::size_t i = 0; i < bytes; ++i) differences |= shown[i] ^ BlendWeighted(background[i], from[i], weight[i]);
+  } else {
+    for (std::size_t i = 0; i < bytes; ++i) differences |= shown[i] ^ background[i];
+  }
+  return differences;
+}
+
 }  // namespace
 
 void BlendWithMask(TBitmap& source, TBitmap& target, TBitmap& mask, int columnOffset, int rowOffset) {
   if (!BlendApplies(source, target, mask, columnOffset, rowOffset)) return;
   const std::size_t rowBytes = std::size_t(source.Width()) * 3;
+  // Rows without padding lie end to end: one long run vectorises better than many short ones.
+  const auto rowsTouch = [&](const TBitmap& b) { return std::size_t(b.Stride()) == rowBytes; };
+  if (columnOffset == 0 && rowsTouch(source) && rowsTouch(target) && rowsTouch(mask) && source.Height() > 0) {
+    BlendRow(target.ScanLine(rowOffset), source.ScanLine(0), mask.ScanLine(0), rowBytes * std::size_t(source.Height()));
+    return;
+  }
   for (int y = 0; y < source.Height(); ++y) {
-    const std::uint8_t* from = source.ScanLine(y);
-    const std::uint8_t* weight = mask.ScanLine(y);
-    std::uint8_t* to = target.ScanLine(y + rowOffset) + std::size_t(columnOffset) * 3;
-    // The same arithmetic as BlendByte(to, from, 255 - weight), written out so it vectorises.
-    for (std::size_t i = 0; i < rowBytes; ++i) {
-      const std::uint16_t keep = std::uint16_t(255 - weight[i]);
-      to[i] = std::uint8_t(std::uint16_t(keep * to[i] + std::uint16_t(weight[i]) * from[i]) >> 8);
-    }
+    BlendRow(target.ScanLine(y + rowOffset) + std::size_t(columnOffset) * 3, source.ScanLine(y), mask.ScanLine(y),
+             rowBytes);
   }
 }
 
@@ -131,20 +162,31 @@ bool ReflectionUnchanged(TImage* image, TBitmap& strip, TBitmap& mask) {
   TBitmap& picture = image->Bitmap();
   // PaintReflection fills the control's area; a bitmap of another size is simply repainted.
   if (picture.Width() != image->Width() || picture.Height() != image->Height()) return false;
+  // A stretch of background pixels to compare against, in pieces, without touching the heap.
   const TColor back = picture.Canvas().BrushColor();
-  const std::uint8_t background[3] = {GetBValue(back), GetGValue(back), GetRValue(back)};
+  constexpr std::size_t kPieceBytes = 3 * 512;
+  std::uint8_t background[kPieceBytes];
+  for (std::size_t i = 0; i < kPieceBytes; i += 3) {
+    background[i] = GetBValue(back);
+    background[i + 1] = GetGValue(back);
+    background[i + 2] = GetRValue(back);
+  }
   const bool blends = BlendApplies(strip, picture, mask, 0, 0);
+  const std::size_t rowBytes = std::size_t(picture.Width()) * 3;
   for (int y = 0; y < picture.Height(); ++y) {
+    const std::size_t blendedBytes = blends && y < strip.Height() ? std::size_t(strip.Width()) * 3 : 0;
     const std::uint8_t* shown = picture.ScanLine(y);
-    const int blendedPixels = blends && y < strip.Height() ? strip.Width() : 0;
-    const std::uint8_t* from = blendedPixels ? strip.ScanLine(y) : nullptr;
-    const std::uint8_t* weight = blendedPixels ? mask.ScanLine(y) : nullptr;
-    unsigned differences = 0;
-    for (int i = 0; i < blendedPixels * 3; ++i) {
-      differences |= shown[i] ^ BlendByte(background[i % 3], from[i], std::uint8_t(255 - weight[i]));
+    for (std::size_t start = 0; start < rowBytes; start += kPieceBytes) {
+      const std::size_t end = std::min(start + kPieceBytes, rowBytes);
+      const std::size_t blendEnd = std::clamp(blendedBytes, start, end);
+      unsigned differences = 0;
+      if (blendEnd > start) {
+        differences |= RowDifferences(shown + start, background, strip.ScanLine(y) + start, mask.ScanLine(y) + start,
+                                      blendEnd - start);
+      }
+      differences |= RowDifferences(shown + blendEnd, background, nullptr, nullptr, end - blendEnd);
+      if (differences) return false;
     }
-    for (int i = blendedPixels * 3; i < picture.Width() * 3; ++i) differences |= shown[i] ^ background[i % 3];
-    if (differences) return false;
   }
   return true;
 }

@@ -45,6 +45,14 @@ int BuildAxisMap(std::vector<int>& map, int destStart, int destLength, int destL
   return first;
 }
 
+// Drops the fourth byte of each pixel. Each step stores four bytes, the last of which the next
+// pixel overwrites; the final pixel is stored on its own so nothing is written past the row.
+void CopyFourByteRow(std::uint8_t* to, const std::uint8_t* from, std::size_t pixels) {
+  if (pixels == 0) return;
+  for (std::size_t c = 0; c + 1 < pixels; ++c) std::memcpy(to + c * 3, from + c * 4, 4);
+  std::memcpy(to + (pixels - 1) * 3, from + (pixels - 1) * 4, 3);
+}
+
 }  // namespace
 
 void TBitmap::SetSize(int width, int height) {
@@ -137,19 +145,22 @@ void TCanvas::CopyRect(const TRect& dest, TSurface& source, const TRect& sourceR
   const int bytesPerPixel = view.BytesPerPixel;
   for (int& column : FColumnMap) column = (column - readArea.Left) * bytesPerPixel;
   const std::size_t columns = FColumnMap.size();
-  const bool plainRow = bytesPerPixel == 3 && sourceWidth == destWidth;
+  // Unscaled columns, the common case of a capture, need no column map.
+  const bool unscaledColumns = sourceWidth == destWidth;
   for (std::size_t k = 0; k < FRowMap.size(); ++k) {
-    const std::uint8_t* from = view.Bits + (FRowMap[k] - readArea.Top) * view.Stride;
+    const std::uint8_t* from = view.Bits + (FRowMap[k] - readArea.Top) * view.Stride + FColumnMap[0];
     std::uint8_t* to = FBitmap.ScanLine(firstRow + int(k)) + std::ptrdiff_t(firstColumn) * 3;
-    if (plainRow) {
-      std::memcpy(to, from + FColumnMap[0], columns * 3);
-      continue;
-    }
-    for (std::size_t c = 0; c < columns; ++c, to += 3) {
-      const std::uint8_t* pixel = from + FColumnMap[c];
-      to[0] = pixel[0];
-      to[1] = pixel[1];
-      to[2] = pixel[2];
+    if (unscaledColumns && bytesPerPixel == 3) {
+      std::memcpy(to, from, columns * 3);
+    } else if (unscaledColumns && bytesPerPixel == 4) {
+      CopyFourByteRow(to, from, columns);
+    } else {
+      for (std::size_t c = 0; c < columns; ++c, to += 3) {
+        const std::uint8_t* pixel = from + (FColumnMap[c] - FColumnMap[0]);
+        to[0] = pixel[0];
+        to[1] = pixel[1];
+        to[2] = pixel[2];
+      }
     }
   }
 }

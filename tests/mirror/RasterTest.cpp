@@ -115,27 +115,40 @@ TEST(RasterTest, HorizontalGradientStartsOneStepPastFromAndResizesToTheRectEdges
 }
 
 TEST(RasterTest, BlendWithMaskBlendsAtTheOffsetReadingTheMaskAtSourceCoordinates) {
-  TBitmap source, target, mask;
-  FillPattern(source, 3, 2);
-  FillSolid(target, 6, 5, {160, 80, 3});
-  mask.SetSize(4, 3);
-  const std::uint8_t weights[2][3] = {{0, 255, 128}, {1, 64, 200}};
-  for (int y = 0; y < 2; ++y)
-    for (int x = 0; x < 3; ++x) SetPixel(mask, x, y, {weights[y][x], weights[y][x], weights[y][x]});
+  struct TCase {
+    const char* Name;
+    int SourceWidth, TargetWidth, ColumnOffset, RowOffset;
+  };
+  // Rows of 4 pixels have no padding and are blended as one run; 3 and 5 pixels are padded.
+  const TCase cases[] = {{"padded rows, both offsets", 3, 6, 2, 1},
+                         {"unpadded rows, row offset", 4, 4, 0, 2},
+                         {"padded rows of equal width", 5, 5, 0, 3}};
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    TBitmap source, target, mask;
+    FillPattern(source, c.SourceWidth, 2);
+    FillSolid(target, c.TargetWidth, 5, {160, 80, 3});
+    FillSolid(mask, c.SourceWidth + 1, 3, {77, 77, 77});
+    auto weight = [](int x, int y) { return std::uint8_t(y == 0 && x == 0 ? 0 : (x * 97 + y * 61) % 256); };
+    for (int y = 0; y < 2; ++y)
+      for (int x = 0; x < c.SourceWidth; ++x) SetPixel(mask, x, y, {weight(x, y), weight(x, y), weight(x, y)});
 
-  BlendWithMask(source, target, mask, 2, 1);
+    BlendWithMask(source, target, mask, c.ColumnOffset, c.RowOffset);
 
-  EXPECT_EQ(PixelAt(target, 2, 1), (TPixel{159, 79, 2}));  // mask 0 keeps (almost) the target
-  for (int y = 0; y < 5; ++y)
-    for (int x = 0; x < 6; ++x) {
-      TPixel expected{160, 80, 3};
-      if (x >= 2 && x < 5 && y >= 1 && y < 3) {
-        const std::uint8_t m = weights[y - 1][x - 2];
-        const TPixel s = Pattern(x - 2, y - 1);
-        for (int k = 0; k < 3; ++k) expected[k] = std::uint8_t(((255 - m) * expected[k] + m * s[k]) / 256);
+    // Mask 0 keeps (almost) the target.
+    EXPECT_EQ(PixelAt(target, c.ColumnOffset, c.RowOffset), (TPixel{159, 79, 2}));
+    for (int y = 0; y < 5; ++y)
+      for (int x = 0; x < c.TargetWidth; ++x) {
+        TPixel expected{160, 80, 3};
+        const int sx = x - c.ColumnOffset, sy = y - c.RowOffset;
+        if (sx >= 0 && sx < c.SourceWidth && sy >= 0 && sy < 2) {
+          const std::uint8_t m = weight(sx, sy);
+          const TPixel s = Pattern(sx, sy);
+          for (int k = 0; k < 3; ++k) expected[k] = std::uint8_t(((255 - m) * expected[k] + m * s[k]) / 256);
+        }
+        EXPECT_EQ(PixelAt(target, x, y), expected) << x << "," << y;
       }
-      EXPECT_EQ(PixelAt(target, x, y), expected) << x << "," << y;
-    }
+  }
 }
 
 TEST(RasterTest, BlendWithMaskLeavesTheTargetWhenTheSourceDoesNotFit) {
