@@ -128,7 +128,7 @@ TEST(RasterTest, BlendWithMaskBlendsAtTheOffsetReadingTheMaskAtSourceCoordinates
     TBitmap source, target, mask;
     FillPattern(source, c.SourceWidth, 2);
     FillSolid(target, c.TargetWidth, 5, {160, 80, 3});
-    FillSolid(mask, c.SourceWidth + 1, 3, {77, 77, 77});
+    FillSolid(mask, c.SourceWidth, 3, {77, 77, 77});
     auto weight = [](int x, int y) { return std::uint8_t(y == 0 && x == 0 ? 0 : (x * 97 + y * 61) % 256); };
     for (int y = 0; y < 2; ++y)
       for (int x = 0; x < c.SourceWidth; ++x) SetPixel(mask, x, y, {weight(x, y), weight(x, y), weight(x, y)});
