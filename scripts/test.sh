@@ -8,7 +8,5 @@ cmake --preset test >/dev/null
 cmake --build --preset test
 status=0
 ctest --preset test || status=$?
-if [ -f scripts/test-windows.sh ]; then
-  bash scripts/test-windows.sh || status=$?
-fi
+bash scripts/test-windows.sh || status=$?
 exit $status
