@@ -62,21 +62,15 @@ void BM_MemcpySameBytes(benchmark::State& state) {
 }
 BENCHMARK(BM_MemcpySameBytes);
 
-// The real main window, shown, with its reflection.
+// The real main window, shown, with the reflection it makes for itself.
 struct TMainWindow {
   TForm1 Form{nullptr};
-  std::unique_ptr<TMirror> OwnMirror;
   TMirror* Mirror;
 
   TMainWindow() {
     Form.Show();
     QApplication::processEvents();
     Mirror = Form.Reflection();
-    // Until the window creates its own reflection, the benchmark makes it the same way.
-    if (!Mirror) {
-      OwnMirror = std::make_unique<TMirror>(10506243, Form.pMain, true, 15, 2);
-      Mirror = OwnMirror.get();
-    }
   }
 };
 

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Builds the benchmarks optimised (preset "bench") and runs them; extra arguments go to the
+# Builds the benchmarks and the program optimised (preset "bench"), runs the benchmarks, then
+# measures the idle program's CPU time under a virtual display. Extra arguments go to the
 # benchmark binary, e.g. --benchmark_filter=Blend.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 cmake --preset bench >/dev/null
-cmake --build --preset bench --target mirror_bench -j2
-exec build/bench/bench/mirror_bench --benchmark_min_time=0.5 "$@"
+cmake --build --preset bench --target mirror_bench TavreloPrint -j2
+build/bench/bench/mirror_bench --benchmark_min_time=0.5 "$@"
+bench/idle_cpu.sh build/bench/app/TavreloPrint 10
