@@ -79,19 +79,34 @@ TMainWindow* mainWindow = nullptr;
 
 TMainWindow& MainWindow() { return *mainWindow; }
 
+// A frame after the panel changed: its strip is drawn again.
 void BM_RenderMainPanel(benchmark::State& state) {
+  TMainWindow& window = MainWindow();
+  window.Mirror->Render();
+  const long before = allocations.load();
+  for (auto _ : state) {
+    window.Form.pMain->Invalidate();
+    window.Mirror->Render();
+  }
+  state.counters["allocs/frame"] = double(allocations.load() - before) / double(state.iterations());
+}
+BENCHMARK(BM_RenderMainPanel);
+
+// A frame of the idle window: nothing on the panel changed since the last one.
+void BM_RenderUnchangedMainPanel(benchmark::State& state) {
   TMainWindow& window = MainWindow();
   window.Mirror->Render();
   const long before = allocations.load();
   for (auto _ : state) window.Mirror->Render();
   state.counters["allocs/frame"] = double(allocations.load() - before) / double(state.iterations());
 }
-BENCHMARK(BM_RenderMainPanel);
+BENCHMARK(BM_RenderUnchangedMainPanel);
 
 void BM_FullCaptureMainPanel(benchmark::State& state) {
   TMainWindow& window = MainWindow();
   TBitmap capture;
   for (auto _ : state) {
+    window.Form.pMain->Invalidate();
     TControlCanvas canvas(*window.Form.pMain);
     CaptureSurface(canvas, capture);
     benchmark::DoNotOptimize(capture.ScanLine(0));

@@ -14,7 +14,7 @@ const char* const ControlProperty = "tavreloControl";
 }
 
 TControl::TControl(TComponent* owner, QWidget* widget)
-    : TComponent(owner), FHandle(new TWidgetHandle{widget, {}}) {
+    : TComponent(owner), FHandle(new TWidgetHandle{widget}) {
   widget->setProperty(ControlProperty, QVariant::fromValue<void*>(this));
 }
 
@@ -92,7 +92,12 @@ bool TControl::Enabled() const { return Widget()->isEnabled(); }
 void TControl::SetEnabled(bool enabled) { Widget()->setEnabled(enabled); }
 void TControl::BringToFront() { Widget()->raise(); }
 void TControl::SendToBack() { Widget()->lower(); }
-void TControl::Invalidate() { Widget()->update(); }
+void TControl::Invalidate() {
+  Widget()->update();
+  // The repaint comes later; a capture made before it must not reuse what it drew last.
+  for (TControl* control = this; control; control = control->FParent)
+    if (TRepaintWatcher* watcher = control->FHandle->Watcher) watcher->MarkChanged();
+}
 
 void TControl::Paint(QPainter&) {}
 void TControl::MousePress(QMouseEvent& event) { event.ignore(); }

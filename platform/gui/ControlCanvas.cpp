@@ -19,9 +19,19 @@ TRect TControlCanvas::ClipRect() const {
 }
 
 TPixelView TControlCanvas::Read(const TRect& area) {
-  QImage& buffer = FControl.FHandle->CaptureBuffer;
-  const QSize size(area.Width(), area.Height());
-  if (buffer.size() != size) buffer = QImage(size, QImage::Format_RGB32);
-  FControl.Widget()->render(&buffer, QPoint(), QRegion(area.Left, area.Top, size.width(), size.height()));
-  return {buffer.constBits(), buffer.bytesPerLine(), 4};
+  TControl::TWidgetHandle& handle = *FControl.FHandle;
+  QWidget& widget = *handle.Widget;
+  if (!handle.Watcher) handle.Watcher = new TRepaintWatcher(widget);
+  const QRect wanted(area.Left, area.Top, area.Width(), area.Height());
+  // Drawing the control again costs far more than the rest of a reflection frame; an idle
+  // window would pay it fifty times a second for the same pixels.
+  if (handle.Watcher->Changed() || wanted != handle.CapturedArea) {
+    if (handle.CaptureBuffer.size() != wanted.size())
+      handle.CaptureBuffer = QImage(wanted.size(), QImage::Format_RGB32);
+    handle.Watcher->BeginCapture();
+    widget.render(&handle.CaptureBuffer, QPoint(), QRegion(wanted));
+    handle.Watcher->EndCapture();
+    handle.CapturedArea = wanted;
+  }
+  return {handle.CaptureBuffer.constBits(), handle.CaptureBuffer.bytesPerLine(), 4};
 }

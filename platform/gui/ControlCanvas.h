@@ -11,7 +11,8 @@ class TControlCanvas final : public TSurface {
 
   // The visible part of the client area: empty while the control is not showing.
   TRect ClipRect() const override;
-  // Draws only `area` of the control, into a buffer the control keeps between captures.
+  // Draws only `area` of the control, into a buffer the control keeps between captures; when
+  // nothing in the control has been painted or invalidated since, the buffer is returned as is.
   TPixelView Read(const TRect& area) override;
 
  private:

@@ -1,5 +1,6 @@
-// What a control keeps of Qt: its widget (which Qt may delete with a parent widget first) and the
-// buffer its surface is read back into, reused from capture to capture.
+// What a control keeps of Qt: its widget (which Qt may delete with a parent widget first), the
+// buffer its surface is read back into, reused from capture to capture, and what tells whether
+// that buffer is still what the control shows.
 #pragma once
 
 #include <QImage>
@@ -7,8 +8,12 @@
 #include <QWidget>
 
 #include "Control.h"
+#include "RepaintWatcher.h"
 
 struct TControl::TWidgetHandle {
   QPointer<QWidget> Widget;
   QImage CaptureBuffer;
+  QRect CapturedArea;
+  // Made on the first capture; the widget owns it.
+  TRepaintWatcher* Watcher = nullptr;
 };
