@@ -4,6 +4,7 @@
 # benchmark binary, e.g. --benchmark_filter=Blend.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+bash scripts/install-deps.sh bench
 cmake --preset bench >/dev/null
 cmake --build --preset bench --target mirror_bench TavreloPrint -j2
 build/bench/bench/mirror_bench --benchmark_min_time=0.5 "$@"

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the program (run) or the test suite (test) needs; does nothing
-# when they are all there.
+# Installs the Debian packages the program (run), the test suite (test) or the benchmarks (bench)
+# need; does nothing when they are all there.
 set -euo pipefail
 
 build=(cmake ninja-build g++ pkg-config qt6-base-dev libjpeg62-turbo-dev fonts-liberation2)
@@ -9,7 +9,8 @@ case "${1:-}" in
   run) wanted=("${build[@]}") ;;
   test) wanted=("${build[@]}" libgtest-dev xvfb xauth desktop-file-utils dpkg-dev file
                 g++-mingw-w64-x86-64 wine wine64) ;;
-  *) echo "usage: $0 run|test" >&2; exit 2 ;;
+  bench) wanted=("${build[@]}" libbenchmark-dev xvfb xauth) ;;
+  *) echo "usage: $0 run|test|bench" >&2; exit 2 ;;
 esac
 [ "$1" = run ] && wanted+=("${office[@]}")
 
