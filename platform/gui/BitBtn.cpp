@@ -13,7 +13,6 @@ const QColor DisabledTextColor(160, 160, 160);
 
 TBitBtn::TBitBtn(TComponent* owner) : TControl(owner, new TControlWidget(*this)) {
   Widget()->setFocusPolicy(Qt::StrongFocus);
-  Widget()->setCursor(Qt::ArrowCursor);
 }
 
 void TBitBtn::SetCaption(const std::string& caption) {

@@ -79,12 +79,8 @@ void TControl::SetAlign(TAlign align) {
 void TControl::SetVisible(bool visible) {
   if (visible == FVisible) return;
   FVisible = visible;
-  if (FParent) {
-    Widget()->setVisible(visible);
-    FParent->Realign();
-  } else {
-    Widget()->setVisible(visible);
-  }
+  Widget()->setVisible(visible);
+  if (FParent) FParent->Realign();
 }
 
 bool TControl::Showing() const { return Widget()->isVisible(); }

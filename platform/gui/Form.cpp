@@ -36,7 +36,6 @@ TForm::TForm(TComponent* owner) : TWinControl(owner, new TFormWidget(*this)) {
   Widget()->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                            Qt::WindowCloseButtonHint);
-  Widget()->setAttribute(Qt::WA_DeleteOnClose, false);
   Widget()->setFont(ToQFont(FFont));
   // A window starts hidden until shown.
   SetVisible(false);
