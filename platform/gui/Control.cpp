@@ -14,7 +14,8 @@ const char* const ControlProperty = "tavreloControl";
 }
 
 TControl::TControl(TComponent* owner, QWidget* widget)
-    : TComponent(owner), FHandle(new TWidgetHandle{widget}) {
+    : TComponent(owner), FHandle(new TWidgetHandle) {
+  FHandle->Widget = widget;
   widget->setProperty(ControlProperty, QVariant::fromValue<void*>(this));
 }
 
