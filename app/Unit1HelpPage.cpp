@@ -35,19 +35,13 @@ const THelpLine HelpLines[] = {
 
 const int HelpLineHeight = 13;
 
-template <typename T>
-T* CreateText(TComponent* owner, TWinControl* parent, const char* name, int left, int top,
-              const std::string& text, TColor color) {
-  auto* label = new T(owner);
-  label->SetName(name);
-  label->SetParent(parent);
-  label->SetBounds(left, top, 0, HelpLineHeight);
-  TFont font = label->Font();
+// Help lines take the form's font, coloured, and are as wide as their text.
+void StyleHelpLine(TLabel& label, const std::string& text, TColor color) {
+  TFont font = label.Font();
   font.Color = color;
-  label->SetFont(font);
-  label->SetCaption(text);
-  label->FitWidth();
-  return label;
+  label.SetFont(font);
+  label.SetCaption(text);
+  label.FitWidth();
 }
 
 }  // namespace
@@ -65,9 +59,12 @@ void TForm1::CreateHelpPage() {
   RzBitBtn3->OnClick = [this] { RzBitBtn3Click(); };
 
   for (const THelpLine& line : HelpLines)
-    CreateText<TLabel>(this, pInfo, line.Name, line.Left, line.Top, line.Text, line.Color);
-  RzURLLabel1 = CreateText<TURLLabel>(this, pInfo, "RzURLLabel1", 104, 352, TAVRELO_SUPPORT_URL, White);
-  RzURLLabel2 = CreateText<TURLLabel>(this, pInfo, "RzURLLabel2", 104, 376, TAVRELO_SUPPORT_EMAIL, White);
+    StyleHelpLine(*Create<TLabel>(line.Name, pInfo, Bounds(line.Left, line.Top, 0, HelpLineHeight)),
+                  line.Text, line.Color);
+  RzURLLabel1 = Create<TURLLabel>("RzURLLabel1", pInfo, Bounds(104, 352, 0, HelpLineHeight));
+  StyleHelpLine(*RzURLLabel1, TAVRELO_SUPPORT_URL, White);
+  RzURLLabel2 = Create<TURLLabel>("RzURLLabel2", pInfo, Bounds(104, 376, 0, HelpLineHeight));
+  StyleHelpLine(*RzURLLabel2, TAVRELO_SUPPORT_EMAIL, White);
 }
 
 void TForm1::RzBitBtn2Click() {

@@ -20,10 +20,7 @@ std::vector<std::string> TRankListBox::Items() const {
   return items;
 }
 
-int TRankListBox::ItemIndex() const {
-  const QList<QListWidgetItem*> selected = FList.selectedItems();
-  return selected.isEmpty() ? -1 : FList.row(selected.front());
-}
+int TRankListBox::ItemIndex() const { return FList.SelectedRow(); }
 
 std::string TRankListBox::SelectedText() const {
   const int row = ItemIndex();

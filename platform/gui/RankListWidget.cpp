@@ -232,14 +232,19 @@ void TRankListWidget::Search(const QString& typed) {
   if (SearchTextExpired()) FSearchText.clear();
   FLastTyped = Clock();
   const QString candidate = FSearchText + typed;
-  for (int row = 0; row < count(); ++row) {
-    if (item(row)->text().startsWith(candidate, Qt::CaseInsensitive)) {
-      FSearchText = candidate;
-      SelectRow(row);
-      return;
-    }
+  const int row = FirstRowStartingWith(candidate);
+  if (row < 0) {
+    if (OnBeep) OnBeep();
+    return;
   }
-  if (OnBeep) OnBeep();
+  FSearchText = candidate;
+  SelectRow(row);
+}
+
+int TRankListWidget::FirstRowStartingWith(const QString& text) const {
+  for (int row = 0; row < count(); ++row)
+    if (item(row)->text().startsWith(text, Qt::CaseInsensitive)) return row;
+  return -1;
 }
 
 void TRankListWidget::Backspace() {
@@ -253,12 +258,7 @@ void TRankListWidget::Backspace() {
     return;
   }
   // A prefix of a text that matched always matches again.
-  for (int row = 0; row < count(); ++row) {
-    if (item(row)->text().startsWith(FSearchText, Qt::CaseInsensitive)) {
-      SelectRow(row);
-      return;
-    }
-  }
+  if (const int row = FirstRowStartingWith(FSearchText); row >= 0) SelectRow(row);
 }
 
 void TRankListWidget::mousePressEvent(QMouseEvent* event) {

@@ -40,6 +40,8 @@ class TRankListWidget : public QListWidget {
   bool MoveSelected(int key);
   void MoveRow(int from, int to);
   void Search(const QString& typed);
+  // The first row whose text begins with `text`, letter case ignored, or -1.
+  int FirstRowStartingWith(const QString& text) const;
   void Backspace();
   bool SearchTextExpired() const;
   // The point in viewport coordinates, kept inside the list's own rectangle.
