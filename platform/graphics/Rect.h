@@ -1,7 +1,13 @@
-// Pixel rectangles: Left, Top, Right, Bottom, with Right and Bottom exclusive.
+// Pixel points and rectangles: Left, Top, Right, Bottom, with Right and Bottom exclusive.
 #pragma once
 
 #include <cstdint>
+
+struct TPoint {
+  std::int32_t X = 0;
+  std::int32_t Y = 0;
+  constexpr bool operator==(const TPoint&) const = default;
+};
 
 struct TRect {
   std::int32_t Left = 0;
@@ -11,6 +17,8 @@ struct TRect {
 
   constexpr std::int32_t Width() const { return Right - Left; }
   constexpr std::int32_t Height() const { return Bottom - Top; }
+  constexpr bool Contains(TPoint p) const { return p.X >= Left && p.X < Right && p.Y >= Top && p.Y < Bottom; }
+  constexpr bool IsEmpty() const { return Right <= Left || Bottom <= Top; }
   constexpr bool operator==(const TRect&) const = default;
 };
 
