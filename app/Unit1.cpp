@@ -1,12 +1,11 @@
 #include "Unit1.h"
 
-#include <QFile>
-#include <QWidget>
-
+#include "Artwork.h"
 #include "Catalogue.h"
 #include "Palette.h"
 #include "app/office/TemplateLaunch.h"
 #include "mirror/Mirror.h"
+#include "platform/graphics/Bmp.h"
 #include "platform/graphics/Jpeg.h"
 #include "platform/gui/Application.h"
 
@@ -60,10 +59,7 @@ TTimer* TForm1::CreateTimer(const char* name, bool enabled, void (TForm1::*handl
 }
 
 void TForm1::LoadLogo(TImage& image) {
-  QFile file(":/logo.jpg");
-  file.open(QIODevice::ReadOnly);
-  const QByteArray bytes = file.readAll();
-  LoadJpeg(reinterpret_cast<const std::uint8_t*>(bytes.constData()), bytes.size(), image.Bitmap());
+  LoadJpeg(LogoJpeg().data(), LogoJpeg().size(), image.Bitmap());
   image.Invalidate();
 }
 
@@ -97,6 +93,7 @@ void TForm1::CreateMainPanel() {
   LoadLogo(*Image1);
 
   RzRankListBox1 = Create<TRankListBox>("RzRankListBox1", pMain, Bounds(4, 111, 285, 235));
+  RzRankListBox1->SetTabOrder(0);
   RzRankListBox1->SetFont(ListFont);
   for (const TLabelArticle& article : LabelCatalogue)
     RzRankListBox1->AddItem(CatalogueEntryText(article));
@@ -104,14 +101,13 @@ void TForm1::CreateMainPanel() {
 
   RzBitBtn1 = CreateButton("RzBitBtn1", pMain, Bounds(293, 272, 180, 73), "Создать шаблон Word", Navy);
   RzBitBtn1->SetFont(CreateButtonFont);
-  RzBitBtn1->SetGlyph(QImage(":/button.png"));
+  RzBitBtn1->SetGlyph(LoadBmp(ButtonBmp().data(), ButtonBmp().size()));
+  RzBitBtn1->SetTabOrder(1);
   RzBitBtn1->OnClick = [this] { RzBitBtn1Click(); };
 
   RzBitBtn2 = CreateButton("RzBitBtn2", pMain, Bounds(414, 16, 57, 25), "Справка", HelpButtonHotTrack);
+  RzBitBtn2->SetTabOrder(2);
   RzBitBtn2->OnClick = [this] { RzBitBtn2Click(); };
-
-  QWidget::setTabOrder(RzRankListBox1->Widget(), RzBitBtn1->Widget());
-  QWidget::setTabOrder(RzBitBtn1->Widget(), RzBitBtn2->Widget());
 }
 
 void TForm1::CreateTimers() {

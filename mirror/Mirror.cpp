@@ -261,7 +261,11 @@ void TMirror::Render() {
     CaptureGraphic(bounds, picture->Bitmap(), *FCapture);
   } else {
     // Only the rows the strip is cut from are drawn; the rest of FCapture is never read.
-    CaptureSurface(canvas, *FCapture, BottomStripTop(canvas.ClipRect().Bottom, FPercent));
+    const TRect clip = canvas.ClipRect();
+    const int firstRow = BottomStripTop(clip.Bottom, FPercent);
+    // Nothing in the source changed since the last frame: the picture already shows it.
+    if (!clip.IsEmpty() && canvas.Unchanged(Rect(0, firstRow, clip.Right, clip.Bottom))) return;
+    CaptureSurface(canvas, *FCapture, firstRow);
   }
   CopyBottomStrip(FCapture->Canvas(), FPercent, *FStrip);
   FlipVertical(*FStrip);

@@ -1,20 +1,46 @@
 #include "Application.h"
 
-#include <QApplication>
-#include <QDialog>
-#include <QDialogButtonBox>
-#include <QFileInfo>
-#include <QLabel>
-#include <QMessageBox>
-#include <QPushButton>
-#include <QScreen>
-#include <QVBoxLayout>
+#include <algorithm>
+
+#include "WidgetSet.h"
+
+void TApplication::Initialize(TWidgetSet& widgetSet) {
+  SetWidgetSet(&widgetSet);
+  FTitle = TitleFromPath(widgetSet.ProgramPath());
+}
+
+int TApplication::Run() { return WidgetSet().Run(); }
 
 std::string TApplication::TitleFromPath(const std::string& programPath) {
-  QString name = QFileInfo(QString::fromStdString(programPath)).fileName();
-  name = name.left(name.indexOf('.') < 0 ? name.size() : name.indexOf('.'));
-  if (name.isEmpty()) return {};
-  return (name.left(1) + name.mid(1).toLower()).toStdString();
+  const std::size_t slash = programPath.find_last_of("/\\");
+  std::string name = slash == std::string::npos ? programPath : programPath.substr(slash + 1);
+  name = name.substr(0, name.find('.'));
+  if (name.empty()) return {};
+  // Lowering covers the letters a program's file name is written in: ASCII, Latin-1, Cyrillic.
+  std::string result;
+  std::size_t i = 0;
+  const auto next = [&](std::size_t at) {
+    const unsigned char lead = static_cast<unsigned char>(name[at]);
+    return at + (lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4);
+  };
+  i = std::min(next(0), name.size());
+  result = name.substr(0, i);
+  while (i < name.size()) {
+    const std::size_t end = std::min(next(i), name.size());
+    std::string ch = name.substr(i, end - i);
+    if (ch.size() == 1) {
+      if (ch[0] >= 'A' && ch[0] <= 'Z') ch[0] = char(ch[0] - 'A' + 'a');
+    } else if (ch.size() == 2) {
+      const unsigned code = (unsigned(ch[0] & 0x1F) << 6) | unsigned(ch[1] & 0x3F);
+      unsigned lower = code;
+      if ((code >= 0xC0 && code <= 0xDE && code != 0xD7) || (code >= 0x410 && code <= 0x42F)) lower = code + 0x20;
+      else if (code >= 0x400 && code <= 0x40F) lower = code + 0x50;
+      ch = {char(0xC0 | (lower >> 6)), char(0x80 | (lower & 0x3F))};
+    }
+    result += ch;
+    i = end;
+  }
+  return result;
 }
 
 std::string TApplication::ErrorBoxText(const std::string& message) {
@@ -42,38 +68,15 @@ bool TApplication::Intercepted(const TBoxRequest& request) {
 
 void TApplication::ErrorBox(const std::string& text) {
   if (Intercepted({TBoxRequest::TIcon::Stop, FTitle, text, {"OK"}})) return;
-  QMessageBox box(QMessageBox::Critical, QString::fromStdString(FTitle),
-                  QString::fromStdString(text), QMessageBox::Ok, QApplication::activeWindow());
-  box.exec();
+  WidgetSet().ErrorBox(FTitle, text);
 }
 
 void TApplication::MessageDlg(const std::string& text) {
   if (Intercepted({TBoxRequest::TIcon::None, FTitle, text, {"OK"}})) return;
-  QDialog dialog(QApplication::activeWindow());
-  dialog.setWindowTitle(QString::fromStdString(FTitle));
-  dialog.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                        Qt::WindowCloseButtonHint);
-  QScreen* screen = QGuiApplication::primaryScreen();
-  auto* label = new QLabel(QString::fromStdString(text));
-  label->setWordWrap(true);
-  label->setMaximumWidth(screen->geometry().width() / 2);
-  auto* ok = new QPushButton("OK");
-  ok->setDefault(true);  // Esc cancels a QDialog, so the one button is the cancel button too
-  QObject::connect(ok, &QPushButton::clicked, &dialog, &QDialog::accept);
-  auto* layout = new QVBoxLayout(&dialog);
-  layout->addWidget(label);
-  layout->addWidget(ok, 0, Qt::AlignHCenter);
-  layout->setSizeConstraint(QLayout::SetFixedSize);
-  dialog.adjustSize();
-  dialog.move(screen->geometry().center() - dialog.rect().center());
-  dialog.exec();
+  WidgetSet().MessageDlg(FTitle, text);
 }
 
 TApplication& Application() {
-  static TApplication application = [] {
-    TApplication app;
-    app.SetTitle(TApplication::TitleFromPath(QCoreApplication::applicationFilePath().toStdString()));
-    return app;
-  }();
+  static TApplication application;
   return application;
 }

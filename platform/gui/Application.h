@@ -15,8 +15,15 @@ struct TBoxRequest {
   std::vector<std::string> Buttons;
 };
 
+class TWidgetSet;
+
 class TApplication {
  public:
+  // Takes the widget set into use; the title comes from the program's file.
+  void Initialize(TWidgetSet& widgetSet);
+  // Runs the event loop until the main window has closed.
+  int Run();
+
   // Title from the program file: no directory, cut at the first ".", lower case after the first
   // character ("/opt/TavreloPrint.exe" gives "Tavreloprint").
   static std::string TitleFromPath(const std::string& programPath);
@@ -48,5 +55,5 @@ class TApplication {
   std::function<void(const TBoxRequest&)> FInterceptor;
 };
 
-// The one application object of the process; its title comes from the running program's file.
+// The one application object of the process.
 TApplication& Application();

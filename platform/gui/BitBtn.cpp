@@ -1,19 +1,14 @@
 #include "BitBtn.h"
 
-#include <QKeyEvent>
-#include <QMouseEvent>
-#include <QPainter>
-
-#include "ControlWidget.h"
+#include "PaintCanvas.h"
+#include "WidgetSet.h"
 
 namespace {
 const int GlyphSpacing = 4;
-const QColor DisabledTextColor(160, 160, 160);
+const TColor DisabledTextColor = RGB(160, 160, 160);
 }  // namespace
 
-TBitBtn::TBitBtn(TComponent* owner) : TControl(owner, new TControlWidget(*this)) {
-  Widget()->setFocusPolicy(Qt::StrongFocus);
-}
+TBitBtn::TBitBtn(TComponent* owner) : TControl(owner, TPeerStyle{.Focusable = true}) {}
 
 void TBitBtn::SetCaption(const std::string& caption) {
   FCaption = caption;
@@ -25,47 +20,43 @@ void TBitBtn::SetFont(const TFont& font) {
   Invalidate();
 }
 
-void TBitBtn::SetGlyph(const QImage& glyph) {
+void TBitBtn::SetGlyph(const TPicture& glyph) {
   FGlyph = glyph;
   Invalidate();
 }
 
 void TBitBtn::Click() {
-  if (Enabled() && OnClick) OnClick();
+  if (EffectivelyEnabled() && OnClick) OnClick();
 }
 
-void TBitBtn::Paint(QPainter& painter) {
-  const QRect box = Widget()->rect();
-  const bool enabled = Widget()->isEnabled();
-  painter.fillRect(box, ToQColor(FaceColor));
+void TBitBtn::SetDown(bool down) {
+  if (down == FDown) return;
+  FDown = down;
+  Invalidate();
+}
+
+void TBitBtn::Paint(TPaintCanvas& canvas) {
+  const TRect box = Rect(0, 0, Width(), Height());
+  const bool enabled = EffectivelyEnabled();
+  canvas.FillRect(box, FaceColor);
   const bool lit = FHot && enabled;
-  painter.setPen(ToQColor(lit ? FHotTrackColor : FrameColor));
-  painter.drawRect(box.adjusted(0, 0, -1, -1));
-  if (lit) painter.drawRect(box.adjusted(1, 1, -2, -2));
-  if (Widget()->hasFocus()) {
-    painter.setPen(QPen(ToQColor(FrameColor), 1, Qt::DotLine));
-    painter.drawRect(box.adjusted(3, 3, -4, -4));
-  }
+  canvas.FrameRect(box, lit ? FHotTrackColor : FrameColor);
+  if (lit) canvas.FrameRect(Rect(1, 1, box.Right - 1, box.Bottom - 1), FHotTrackColor);
+  if (Focused()) canvas.FocusRect(Rect(3, 3, box.Right - 3, box.Bottom - 3), FrameColor);
 
   // Picture and caption are centred together; the pressed face shifts them by a pixel.
-  const QFont font = ToQFont(FFont);
-  painter.setFont(font);
-  const QString caption = QString::fromStdString(FCaption);
-  const int glyphWidth = FGlyph.isNull() ? 0 : FGlyph.width() + GlyphSpacing;
-  const int textRoom = box.width() - 8 - glyphWidth;
-  const QRect textSize = painter.fontMetrics().boundingRect(QRect(0, 0, textRoom, box.height()),
-                                                            Qt::TextWordWrap | Qt::AlignCenter, caption);
-  const int contentWidth = glyphWidth + textSize.width();
-  QPoint origin((box.width() - contentWidth) / 2, 0);
-  if (FDown) origin += QPoint(1, 1);
-  if (!FGlyph.isNull()) {
-    painter.setOpacity(enabled ? 1.0 : 0.35);
-    painter.drawImage(origin.x(), origin.y() + (box.height() - FGlyph.height()) / 2, FGlyph);
-    painter.setOpacity(1.0);
-  }
-  painter.setPen(enabled ? ToQColor(FFont.Color) : DisabledTextColor);
-  painter.drawText(QRect(origin.x() + glyphWidth, origin.y(), textSize.width(), box.height()),
-                   Qt::TextWordWrap | Qt::AlignCenter, caption);
+  const int glyphWidth = FGlyph.Empty() ? 0 : FGlyph.Width + GlyphSpacing;
+  const int textRoom = box.Width() - 8 - glyphWidth;
+  const TRect textSize = canvas.TextBounds(Rect(0, 0, textRoom, box.Height()), FCaption, FFont, tfCentredWrap);
+  const int contentWidth = glyphWidth + textSize.Width();
+  TPoint origin{(box.Width() - contentWidth) / 2, 0};
+  if (FDown) origin = {origin.X + 1, origin.Y + 1};
+  if (!FGlyph.Empty())
+    canvas.DrawPicture(origin.X, origin.Y + (box.Height() - FGlyph.Height) / 2, FGlyph, !enabled);
+  TFont font = FFont;
+  if (!enabled) font.Color = DisabledTextColor;
+  canvas.TextOut(Bounds(origin.X + glyphWidth, origin.Y, textSize.Width(), box.Height()), FCaption, font,
+                 tfCentredWrap);
 }
 
 void TBitBtn::MouseEnter() {
@@ -78,22 +69,42 @@ void TBitBtn::MouseLeave() {
   Invalidate();
 }
 
-void TBitBtn::MousePress(QMouseEvent& event) {
-  if (event.button() != Qt::LeftButton) return;
-  FDown = true;
-  Invalidate();
+bool TBitBtn::MouseDown(const TMouseEvent& event) {
+  if (event.Button == TMouseButton::Left) SetDown(true);
+  return true;
 }
 
-void TBitBtn::MouseRelease(QMouseEvent& event) {
-  if (event.button() != Qt::LeftButton || !FDown) return;
-  FDown = false;
-  Invalidate();
-  if (Widget()->rect().contains(event.position().toPoint())) Click();
+bool TBitBtn::MouseUp(const TMouseEvent& event) {
+  if (event.Button != TMouseButton::Left || !FDown) return true;
+  SetDown(false);
+  if (Rect(0, 0, Width(), Height()).Contains(event.Pos)) Click();
+  return true;
 }
 
-void TBitBtn::KeyPress(QKeyEvent& event) {
-  if (event.key() == Qt::Key_Space || event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter)
-    Click();
-  else
-    event.ignore();
+bool TBitBtn::KeyDown(const TKeyEvent& event) {
+  switch (event.Key) {
+    case TKey::Return:
+    case TKey::Enter:
+      // Holding Enter must not create a document per repeat.
+      if (!event.AutoRepeat) Click();
+      return true;
+    case TKey::Space:
+      // Space presses the face and clicks on its release, as push buttons do.
+      if (!event.AutoRepeat) {
+        FSpaceDown = true;
+        SetDown(true);
+      }
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool TBitBtn::KeyUp(const TKeyEvent& event) {
+  if (event.Key != TKey::Space) return false;
+  if (event.AutoRepeat || !FSpaceDown) return true;
+  FSpaceDown = false;
+  SetDown(false);
+  Click();
+  return true;
 }

@@ -1,14 +1,15 @@
 // Picture button: flat face, a frame that lights up in the hot-track colour under the mouse,
-// an optional picture to the left of the caption, and a visibly disabled state.
+// an optional picture to the left of the caption, and a visibly disabled state. It clicks once
+// per press: on the mouse's release over it, on Enter, and on Space's release.
 #pragma once
 
 #include <functional>
 #include <string>
 
-#include <QImage>
-
 #include "Control.h"
 #include "Font.h"
+#include "platform/graphics/Color.h"
+#include "platform/graphics/Picture.h"
 
 class TBitBtn : public TControl {
  public:
@@ -22,26 +23,29 @@ class TBitBtn : public TControl {
   void SetCaption(const std::string& caption);
   void SetFont(const TFont& font);
   void SetHotTrackColor(TColor color) { FHotTrackColor = color; }
-  void SetGlyph(const QImage& glyph);
+  void SetGlyph(const TPicture& glyph);
   bool Hot() const { return FHot; }
 
   std::function<void()> OnClick;
 
   void Click();
 
- protected:
-  void Paint(QPainter& painter) override;
+  void Paint(TPaintCanvas& canvas) override;
   void MouseEnter() override;
   void MouseLeave() override;
-  void MousePress(QMouseEvent& event) override;
-  void MouseRelease(QMouseEvent& event) override;
-  void KeyPress(QKeyEvent& event) override;
+  bool MouseDown(const TMouseEvent& event) override;
+  bool MouseUp(const TMouseEvent& event) override;
+  bool KeyDown(const TKeyEvent& event) override;
+  bool KeyUp(const TKeyEvent& event) override;
 
  private:
+  void SetDown(bool down);
+
   std::string FCaption;
   TFont FFont;
   TColor FHotTrackColor = RGB(0, 0, 128);
-  QImage FGlyph;
+  TPicture FGlyph;
   bool FHot = false;
   bool FDown = false;
+  bool FSpaceDown = false;
 };

@@ -1,74 +1,62 @@
 #include "Control.h"
 
-#include <QImage>
-#include <QKeyEvent>
-#include <QMouseEvent>
-#include <QPointer>
-#include <QWidget>
+#include <algorithm>
 
-#include "Application.h"
-#include "ControlHandle.h"
+#include "WidgetSet.h"
 
-namespace {
-const char* const ControlProperty = "tavreloControl";
+TControl::TControl(TComponent* owner, const TPeerStyle& style)
+    : TControl(owner, WidgetSet().CreatePeer(*this, style)) {
+  FTopLevel = style.TopLevel;
 }
 
-TControl::TControl(TComponent* owner, QWidget* widget)
-    : TComponent(owner), FHandle(new TWidgetHandle) {
-  FHandle->Widget = widget;
-  widget->setProperty(ControlProperty, QVariant::fromValue<void*>(this));
-}
+TControl::TControl(TComponent* owner, std::unique_ptr<TControlPeer> peer)
+    : TComponent(owner), FPeer(std::move(peer)) {}
 
 TControl::~TControl() {
-  // Owned components go while this is still a whole control; children owned elsewhere lose
-  // their parent, and their widgets go with this one.
   FDestroying = true;
   DestroyComponents();
-  if (auto* self = dynamic_cast<TWinControl*>(this))
-    for (TControl* child : self->Controls()) child->FParent = nullptr;
-  if (QWidget* widget = FHandle->Widget) {
-    widget->setProperty(ControlProperty, QVariant());
-    delete widget;
+  if (FParent) {
+    std::erase(FParent->FControls, this);
+    if (!FParent->FDestroying) {
+      FParent->Realign();
+      FParent->UpdateTabOrder();
+    }
   }
-  delete FHandle;
-  if (FParent && !FParent->FDestroying) FParent->Realign();
-}
-
-QWidget* TControl::Widget() const { return FHandle->Widget; }
-
-TControl* TControl::FromWidget(const QWidget* widget) {
-  return widget ? static_cast<TControl*>(widget->property(ControlProperty).value<void*>())
-                : nullptr;
+  FPeer.reset();
 }
 
 void TControl::SetParent(TWinControl* parent) {
   if (parent == FParent) return;
   TWinControl* old = FParent;
+  if (old) std::erase(old->FControls, this);
   FParent = parent;
-  Widget()->setParent(parent ? parent->Widget() : nullptr);
-  Widget()->setVisible(FVisible && parent);
-  if (old) old->Realign();
-  if (parent) parent->Realign();
+  // A new child starts on top of its siblings.
+  if (parent) parent->FControls.push_back(this);
+  FPeer->SetParent(parent ? parent->FPeer.get() : nullptr);
+  FPeer->SetVisible(FVisible && parent);
+  if (old) {
+    old->Realign();
+    old->UpdateTabOrder();
+  }
+  if (parent) {
+    parent->Realign();
+    parent->UpdateTabOrder();
+  }
 }
 
-int TControl::Left() const { return Widget()->x(); }
-int TControl::Top() const { return Widget()->y(); }
-int TControl::Width() const { return Widget()->width(); }
-int TControl::Height() const { return Widget()->height(); }
-TRect TControl::BoundsRect() const { return Bounds(Left(), Top(), Width(), Height()); }
-
 void TControl::SetBounds(int left, int top, int width, int height) {
-  Place(left, top, width, height);
+  Place(Bounds(left, top, width, height));
   if (FParent && FAlign != TAlign::None) FParent->Realign();
 }
 
-void TControl::Place(int left, int top, int width, int height) {
+void TControl::Place(const TRect& bounds) {
   const int oldWidth = Width();
-  Widget()->setGeometry(left, top, width, height);
-  // Hidden widgets get their resize events late, so the children follow here.
-  if (auto* self = dynamic_cast<TWinControl*>(this); self && oldWidth != width)
-    self->ClientResized(oldWidth, width);
+  FBounds = bounds;
+  FPeer->SetBounds(bounds);
+  if (auto* self = dynamic_cast<TWinControl*>(this); self && oldWidth != bounds.Width())
+    self->ClientResized(oldWidth, bounds.Width());
 }
+
 void TControl::SetLeft(int left) { SetBounds(left, Top(), Width(), Height()); }
 void TControl::SetTop(int top) { SetBounds(Left(), top, Width(), Height()); }
 
@@ -80,55 +68,90 @@ void TControl::SetAlign(TAlign align) {
 void TControl::SetVisible(bool visible) {
   if (visible == FVisible) return;
   FVisible = visible;
-  Widget()->setVisible(visible);
+  FPeer->SetVisible(visible && (FParent || FTopLevel));
   if (FParent) FParent->Realign();
 }
 
-bool TControl::Showing() const { return Widget()->isVisible(); }
-bool TControl::Enabled() const { return Widget()->isEnabled(); }
-void TControl::SetEnabled(bool enabled) { Widget()->setEnabled(enabled); }
-void TControl::BringToFront() { Widget()->raise(); }
-void TControl::SendToBack() { Widget()->lower(); }
-void TControl::Invalidate() {
-  Widget()->update();
-  // The repaint comes later; a capture made before it must not reuse what it drew last.
-  for (TControl* control = this; control; control = control->FParent)
-    if (TRepaintWatcher* watcher = control->FHandle->Watcher) watcher->MarkChanged();
+bool TControl::Showing() const {
+  if (!FVisible) return false;
+  return FParent ? FParent->Showing() : FTopLevel;
 }
 
-void TControl::Paint(QPainter&) {}
-void TControl::MousePress(QMouseEvent& event) { event.ignore(); }
-void TControl::MouseRelease(QMouseEvent& event) { event.ignore(); }
-void TControl::KeyPress(QKeyEvent& event) { event.ignore(); }
+void TControl::SetEnabled(bool enabled) {
+  if (enabled == FEnabled) return;
+  FEnabled = enabled;
+  FPeer->SetEnabled(enabled);
+}
 
-std::vector<TControl*> TWinControl::Controls() const {
-  std::vector<TControl*> controls;
-  for (QObject* child : Widget()->children())
-    if (auto* widget = qobject_cast<QWidget*>(child); widget && !widget->isWindow())
-      if (TControl* control = FromWidget(widget)) controls.push_back(control);
-  return controls;
+bool TControl::EffectivelyEnabled() const {
+  return FEnabled && (!FParent || FParent->EffectivelyEnabled());
+}
+
+void TControl::BringToFront() {
+  if (FParent) {
+    std::erase(FParent->FControls, this);
+    FParent->FControls.push_back(this);
+  }
+  FPeer->BringToFront();
+}
+
+void TControl::SendToBack() {
+  if (FParent) {
+    std::erase(FParent->FControls, this);
+    FParent->FControls.insert(FParent->FControls.begin(), this);
+  }
+  FPeer->SendToBack();
+}
+
+void TControl::SetTabOrder(int order) {
+  FTabOrder = order;
+  if (FParent) FParent->UpdateTabOrder();
+}
+
+void TControl::SetFocus() { FPeer->SetFocus(); }
+bool TControl::Focused() const { return FPeer->Focused(); }
+
+void TControl::Invalidate() { FPeer->Invalidate(); }
+
+TWinControl::~TWinControl() {
+  // Owned components go while this is still a whole control; children owned elsewhere lose
+  // their parent, and their native windows go with this one.
+  FDestroying = true;
+  DestroyComponents();
+  for (TControl* child : FControls) child->FParent = nullptr;
 }
 
 void TWinControl::Realign() {
   int top = 0;
   const int width = ClientWidth();
   std::vector<TControl*> docked;
-  for (TControl* control : Controls())
+  for (TControl* control : FControls)
     if (control->FAlign != TAlign::None && control->FVisible) docked.push_back(control);
   for (TControl* control : docked)
     if (control->FAlign == TAlign::Top) {
-      control->Place(0, top, width, control->Height());
+      control->Place(Bounds(0, top, width, control->Height()));
       top += control->Height();
     }
   for (TControl* control : docked)
     if (control->FAlign == TAlign::Client)
-      control->Place(0, top, width, std::max(0, ClientHeight() - top));
+      control->Place(Bounds(0, top, width, std::max(0, ClientHeight() - top)));
 }
 
 void TWinControl::ClientResized(int oldWidth, int newWidth) {
-  for (TControl* control : Controls())
+  for (TControl* control : FControls)
     if (control->FAnchorRight && control->FAlign == TAlign::None)
-      control->Place(control->Left(), control->Top(), control->Width() + newWidth - oldWidth,
-                     control->Height());
+      control->Place(Bounds(control->Left(), control->Top(), control->Width() + newWidth - oldWidth,
+                            control->Height()));
   Realign();
+}
+
+void TWinControl::UpdateTabOrder() {
+  std::vector<TControl*> ordered;
+  for (TControl* control : FControls)
+    if (control->FTabOrder >= 0) ordered.push_back(control);
+  std::stable_sort(ordered.begin(), ordered.end(),
+                   [](const TControl* a, const TControl* b) { return a->FTabOrder < b->FTabOrder; });
+  std::vector<TControlPeer*> chain;
+  for (TControl* control : ordered) chain.push_back(control->FPeer.get());
+  if (chain.size() > 1) Peer().SetTabOrder(chain);
 }

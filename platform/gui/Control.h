@@ -1,16 +1,19 @@
-// Controls: components with a place on a parent, each shown by one Qt widget.
+// Controls: components with a place on a parent. The shared part keeps bounds, visibility,
+// enabled state, docking, anchors, stacking and tab order, and paints and handles input for the
+// controls this layer draws; a backend peer (WidgetSet.h) shows each control natively.
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "Component.h"
+#include "InputEvents.h"
 #include "platform/graphics/Rect.h"
 
-class QWidget;
-class QPainter;
-class QMouseEvent;
-class QKeyEvent;
+class TControlPeer;
+class TPaintCanvas;
 class TWinControl;
+struct TPeerStyle;
 
 enum class TAlign { None, Top, Client };
 
@@ -21,11 +24,11 @@ class TControl : public TComponent {
   TWinControl* Parent() const { return FParent; }
   void SetParent(TWinControl* parent);
 
-  int Left() const;
-  int Top() const;
-  int Width() const;
-  int Height() const;
-  TRect BoundsRect() const;
+  int Left() const { return FBounds.Left; }
+  int Top() const { return FBounds.Top; }
+  int Width() const { return FBounds.Width(); }
+  int Height() const { return FBounds.Height(); }
+  TRect BoundsRect() const { return FBounds; }
   void SetBounds(int left, int top, int width, int height);
   void SetLeft(int left);
   void SetTop(int top);
@@ -40,61 +43,78 @@ class TControl : public TComponent {
 
   // The control's own flag; whether it is on screen also depends on its parents.
   bool Visible() const { return FVisible; }
-  void SetVisible(bool visible);
+  virtual void SetVisible(bool visible);
   void Show() { SetVisible(true); }
   void Hide() { SetVisible(false); }
+  // Visible, and so are all its parents up to a shown window.
   bool Showing() const;
 
-  bool Enabled() const;
+  // The control's own flag; a disabled parent disables its children too (EffectivelyEnabled).
+  bool Enabled() const { return FEnabled; }
   void SetEnabled(bool enabled);
+  bool EffectivelyEnabled() const;
 
   // Stacking among the parent's children.
   void BringToFront();
   void SendToBack();
 
+  // Place in the parent's keyboard focus order; -1 (the default) keeps the control out of it.
+  int TabOrder() const { return FTabOrder; }
+  void SetTabOrder(int order);
+  void SetFocus();
+  bool Focused() const;
+
   void Invalidate();
 
-  QWidget* Widget() const;
-  // The control a widget of this layer stands for, or null.
-  static TControl* FromWidget(const QWidget* widget);
+  TControlPeer& Peer() const { return *FPeer; }
 
- protected:
-  // Takes ownership of `widget`.
-  TControl(TComponent* owner, QWidget* widget);
-
-  // Hooks for controls drawn by this layer (see ControlWidget.h); they run under the
-  // application's error guard.
-  virtual void Paint(QPainter& painter);
+  // Called by the backend, each under the application's error guard. Mouse and key handlers
+  // return whether they took the event; one not taken goes on to the parent.
+  virtual void Paint(TPaintCanvas&) {}
   virtual void MouseEnter() {}
   virtual void MouseLeave() {}
-  virtual void MousePress(QMouseEvent& event);
-  virtual void MouseRelease(QMouseEvent& event);
-  virtual void KeyPress(QKeyEvent& event);
-  friend class TControlWidget;
-  friend class TControlCanvas;
+  virtual bool MouseDown(const TMouseEvent&) { return false; }
+  virtual bool MouseUp(const TMouseEvent&) { return false; }
+  virtual bool KeyDown(const TKeyEvent&) { return false; }
+  virtual bool KeyUp(const TKeyEvent&) { return false; }
+
+ protected:
+  TControl(TComponent* owner, const TPeerStyle& style);
+  // For controls whose peer is made another way (the list).
+  TControl(TComponent* owner, std::unique_ptr<TControlPeer> peer);
 
  private:
   friend class TWinControl;
-  void Place(int left, int top, int width, int height);
+  void Place(const TRect& bounds);
 
-  struct TWidgetHandle;
-  TWidgetHandle* FHandle;
+  std::unique_ptr<TControlPeer> FPeer;
   TWinControl* FParent = nullptr;
+  TRect FBounds;
   TAlign FAlign = TAlign::None;
   bool FAnchorRight = false;
+  bool FTopLevel = false;
   bool FVisible = true;
+  bool FEnabled = true;
+  int FTabOrder = -1;
   bool FDestroying = false;
 };
 
 class TWinControl : public TControl {
  public:
+  ~TWinControl() override;
   // The child controls in stacking order, index 0 being the backmost.
-  std::vector<TControl*> Controls() const;
+  const std::vector<TControl*>& Controls() const { return FControls; }
   // Lays the docked children out again: top-docked ones from the top, then the client-docked.
   void Realign();
-  // The parent's client area changed size: docked and right-anchored children follow.
+  // The client area changed width: docked and right-anchored children follow.
   void ClientResized(int oldWidth, int newWidth);
 
  protected:
   using TControl::TControl;
+
+ private:
+  friend class TControl;
+  void UpdateTabOrder();
+
+  std::vector<TControl*> FControls;
 };

@@ -1,37 +1,22 @@
 #include "ControlCanvas.h"
 
-#include <QWidget>
+#include <algorithm>
 
-#include "ControlHandle.h"
-
-TControlCanvas::TControlCanvas(TControl& control) : FControl(control) {}
-TControlCanvas::~TControlCanvas() = default;
+#include "WidgetSet.h"
 
 TRect TControlCanvas::ClipRect() const {
-  QWidget* widget = FControl.Widget();
-  // Qt draws hidden widgets too, so visibility is checked here.
-  if (!widget->isVisible()) return {};
-  // The part inside the parent's client area, which clips it.
-  QRect visible = widget->rect();
-  if (QWidget* parent = widget->parentWidget())
-    visible &= parent->rect().translated(-widget->pos());
-  return visible.isEmpty() ? TRect{} : Rect(0, 0, visible.right() + 1, visible.bottom() + 1);
+  if (!FControl.Showing()) return {};
+  // The parent's client area clips the control.
+  TRect visible = Rect(0, 0, FControl.Width(), FControl.Height());
+  if (const TWinControl* parent = FControl.Parent()) {
+    visible.Left = std::max(visible.Left, -FControl.Left());
+    visible.Top = std::max(visible.Top, -FControl.Top());
+    visible.Right = std::min(visible.Right, parent->ClientWidth() - FControl.Left());
+    visible.Bottom = std::min(visible.Bottom, parent->ClientHeight() - FControl.Top());
+  }
+  return visible.IsEmpty() ? TRect{} : Rect(0, 0, visible.Right, visible.Bottom);
 }
 
-TPixelView TControlCanvas::Read(const TRect& area) {
-  TControl::TWidgetHandle& handle = *FControl.FHandle;
-  QWidget& widget = *handle.Widget;
-  if (!handle.Watcher) handle.Watcher = new TRepaintWatcher(widget);
-  const QRect wanted(area.Left, area.Top, area.Width(), area.Height());
-  // Drawing the control again costs far more than the rest of a reflection frame; an idle
-  // window would pay it fifty times a second for the same pixels.
-  if (handle.Watcher->Changed() || wanted != handle.CapturedArea) {
-    if (handle.CaptureBuffer.size() != wanted.size())
-      handle.CaptureBuffer = QImage(wanted.size(), QImage::Format_RGB32);
-    handle.Watcher->BeginCapture();
-    widget.render(&handle.CaptureBuffer, QPoint(), QRegion(wanted));
-    handle.Watcher->EndCapture();
-    handle.CapturedArea = wanted;
-  }
-  return {handle.CaptureBuffer.constBits(), handle.CaptureBuffer.bytesPerLine(), 4};
-}
+TPixelView TControlCanvas::Read(const TRect& area) { return FControl.Peer().Capture(area); }
+
+bool TControlCanvas::Unchanged(const TRect& area) const { return FControl.Peer().Unchanged(area); }

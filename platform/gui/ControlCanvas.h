@@ -6,14 +6,15 @@
 
 class TControlCanvas final : public TSurface {
  public:
-  explicit TControlCanvas(TControl& control);
-  ~TControlCanvas() override;
+  explicit TControlCanvas(TControl& control) : FControl(control) {}
 
   // The visible part of the client area: empty while the control is not showing.
   TRect ClipRect() const override;
-  // Draws only `area` of the control, into a buffer the control keeps between captures; when
-  // nothing in the control has been painted or invalidated since, the buffer is returned as is.
+  // What the control shows in `area`. The backend keeps the pixels between captures and draws
+  // again only what changed.
   TPixelView Read(const TRect& area) override;
+  // True when reading `area` now would give the same pixels as the last read.
+  bool Unchanged(const TRect& area) const;
 
  private:
   TControl& FControl;

@@ -1,10 +1,7 @@
-// Fonts as the window description gives them, and their Qt form.
+// Fonts as the window description gives them: a face name, a pixel height, a style and a colour.
 #pragma once
 
 #include <string>
-
-#include <QColor>
-#include <QFont>
 
 #include "platform/graphics/Color.h"
 
@@ -15,9 +12,3 @@ struct TFont {
   bool Underline = false;
   TColor Color = 0;  // black
 };
-
-QFont ToQFont(const TFont& font);
-QColor ToQColor(TColor color);
-
-// Maps the face names the window uses to installed Cyrillic-capable faces.
-void InstallFontSubstitutions();

@@ -1,53 +1,26 @@
 #include "Form.h"
 
-#include <QCloseEvent>
-#include <QGuiApplication>
-#include <QPainter>
-#include <QScreen>
 #include <algorithm>
 
 #include "Application.h"
-#include "ControlWidget.h"
+#include "PaintCanvas.h"
+#include "WidgetSet.h"
 
-class TFormWidget : public TControlWidget {
- public:
-  explicit TFormWidget(TForm& form) : TControlWidget(form), FForm(form) {}
-
- protected:
-  void showEvent(QShowEvent*) override {
-    if (!FForm.FPlaced) {
-      FForm.FPlaced = true;
-      const QRect desktop = QGuiApplication::primaryScreen()->virtualGeometry();
-      move(TForm::CentredPosition(desktop, frameGeometry().size()));
-    }
-    if (FForm.OnShow) Application().Guard(FForm.OnShow);
-  }
-
-  void closeEvent(QCloseEvent* event) override {
-    if (FForm.OnClose) Application().Guard(FForm.OnClose);
-    event->accept();
-  }
-
- private:
-  TForm& FForm;
-};
-
-TForm::TForm(TComponent* owner) : TWinControl(owner, new TFormWidget(*this)) {
-  Widget()->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                           Qt::WindowCloseButtonHint);
-  Widget()->setFont(ToQFont(FFont));
+TForm::TForm(TComponent* owner) : TWinControl(owner, TPeerStyle{.TopLevel = true}) {
+  Peer().SetFont(FFont);
   // A window starts hidden until shown.
   SetVisible(false);
 }
 
 void TForm::SetCaption(const std::string& caption) {
-  Widget()->setWindowTitle(QString::fromStdString(caption));
+  FCaption = caption;
+  Peer().SetCaption(caption);
 }
 
-std::string TForm::Caption() const { return Widget()->windowTitle().toStdString(); }
-
-void TForm::SetClientSize(int width, int height) { Widget()->setFixedSize(width, height); }
+void TForm::SetClientSize(int width, int height) {
+  SetBounds(Left(), Top(), width, height);
+  Peer().SetClientSize(width, height);
+}
 
 void TForm::SetColor(TColor color) {
   FColor = color;
@@ -56,14 +29,23 @@ void TForm::SetColor(TColor color) {
 
 void TForm::SetFont(const TFont& font) {
   FFont = font;
-  Widget()->setFont(ToQFont(font));
+  Peer().SetFont(font);
 }
 
-void TForm::Close() { Widget()->close(); }
-
-QPoint TForm::CentredPosition(const QRect& desktop, const QSize& windowSize) {
-  return {std::max(0, (desktop.width() - windowSize.width()) / 2),
-          std::max(0, (desktop.height() - windowSize.height()) / 2)};
+void TForm::SetVisible(bool visible) {
+  const bool showing = visible && !Visible();
+  TWinControl::SetVisible(visible);
+  if (showing && OnShow) Application().Guard(OnShow);
 }
 
-void TForm::Paint(QPainter& painter) { painter.fillRect(Widget()->rect(), ToQColor(FColor)); }
+void TForm::Close() { Peer().Close(); }
+
+void TForm::DoClose() {
+  if (OnClose) Application().Guard(OnClose);
+}
+
+TPoint TForm::CentredPosition(const TRect& desktop, int windowWidth, int windowHeight) {
+  return {std::max(0, (desktop.Width() - windowWidth) / 2), std::max(0, (desktop.Height() - windowHeight) / 2)};
+}
+
+void TForm::Paint(TPaintCanvas& canvas) { canvas.FillRect(Rect(0, 0, Width(), Height()), FColor); }

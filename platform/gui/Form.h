@@ -5,10 +5,9 @@
 #include <functional>
 #include <string>
 
-#include <QRect>
-
 #include "Control.h"
 #include "Font.h"
+#include "platform/graphics/Color.h"
 
 class TForm : public TWinControl {
  public:
@@ -16,32 +15,35 @@ class TForm : public TWinControl {
   std::string ClassName() const override { return "TForm"; }
 
   void SetCaption(const std::string& caption);
-  std::string Caption() const;
+  const std::string& Caption() const { return FCaption; }
   // Fixes the client area; the window cannot be resized or maximised.
   void SetClientSize(int width, int height);
   TColor Color() const { return FColor; }
   void SetColor(TColor color);
   const TFont& Font() const { return FFont; }
   void SetFont(const TFont& font);
-  // Qt paints every widget through a back buffer, so this is kept only as a setting.
+  // Every backend paints through a back buffer, so this is kept only as a setting.
   void SetDoubleBuffered(bool on) { FDoubleBuffered = on; }
   bool DoubleBuffered() const { return FDoubleBuffered; }
 
+  void SetVisible(bool visible) override;
   void Close();
 
-  // Where the window goes on a desktop of that size: each coordinate at least 0.
-  static QPoint CentredPosition(const QRect& desktop, const QSize& windowSize);
+  // Where a window of `windowSize` goes on `desktop`: centred, each coordinate at least 0.
+  static TPoint CentredPosition(const TRect& desktop, int windowWidth, int windowHeight);
 
+  // Runs when the window becomes visible, not when it is restored from the task bar.
   std::function<void()> OnShow;
   std::function<void()> OnClose;
 
- protected:
-  void Paint(QPainter& painter) override;
+  // Called by the backend when the user or Close() closes the window.
+  void DoClose();
+
+  void Paint(TPaintCanvas& canvas) override;
 
  private:
-  friend class TFormWidget;
+  std::string FCaption;
   TColor FColor = RGB(240, 240, 240);
   TFont FFont;
   bool FDoubleBuffered = false;
-  bool FPlaced = false;
 };

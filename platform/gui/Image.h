@@ -14,8 +14,7 @@ class TImage : public TControl {
   // The picture's bitmap. After changing its pixels, call Invalidate() to have it repainted.
   TBitmap& Bitmap() { return FBitmap; }
 
- protected:
-  void Paint(QPainter& painter) override;
+  void Paint(TPaintCanvas& canvas) override;
 
  private:
   TBitmap FBitmap;

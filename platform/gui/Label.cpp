@@ -1,13 +1,11 @@
 #include "Label.h"
 
-#include <QFontMetrics>
-#include <QPainter>
+#include "PaintCanvas.h"
+#include "WidgetSet.h"
 
-#include "ControlWidget.h"
+TLabel::TLabel(TComponent* owner) : TLabel(owner, TPeerStyle{.AcceptsMouse = false}) {}
 
-TLabel::TLabel(TComponent* owner) : TControl(owner, new TControlWidget(*this)) {
-  Widget()->setAttribute(Qt::WA_TransparentForMouseEvents);
-}
+TLabel::TLabel(TComponent* owner, const TPeerStyle& style) : TControl(owner, style) {}
 
 void TLabel::SetCaption(const std::string& caption) {
   FCaption = caption;
@@ -19,14 +17,8 @@ void TLabel::SetFont(const TFont& font) {
   Invalidate();
 }
 
-void TLabel::Paint(QPainter& painter) {
-  painter.setFont(ToQFont(FFont));
-  painter.setPen(ToQColor(FFont.Color));
-  painter.drawText(Widget()->rect(), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
-                   QString::fromStdString(FCaption));
+void TLabel::Paint(TPaintCanvas& canvas) {
+  canvas.TextOut(Rect(0, 0, Width(), Height()), FCaption, FFont, tfSingleLine);
 }
 
-void TLabel::FitWidth() {
-  const QFontMetrics metrics(ToQFont(FFont));
-  SetBounds(Left(), Top(), metrics.horizontalAdvance(QString::fromStdString(FCaption)), Height());
-}
+void TLabel::FitWidth() { SetBounds(Left(), Top(), WidgetSet().TextWidth(FFont, FCaption), Height()); }

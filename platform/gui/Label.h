@@ -6,6 +6,8 @@
 #include "Control.h"
 #include "Font.h"
 
+struct TPeerStyle;
+
 class TLabel : public TControl {
  public:
   explicit TLabel(TComponent* owner);
@@ -18,8 +20,10 @@ class TLabel : public TControl {
   // Makes the label as wide as its caption.
   void FitWidth();
 
+  void Paint(TPaintCanvas& canvas) override;
+
  protected:
-  void Paint(QPainter& painter) override;
+  TLabel(TComponent* owner, const TPeerStyle& style);
 
  private:
   std::string FCaption;

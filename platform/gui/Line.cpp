@@ -1,18 +1,15 @@
 #include "Line.h"
 
-#include <QPainter>
 #include <cstdlib>
 
-#include "ControlWidget.h"
-#include "Font.h"
+#include "PaintCanvas.h"
+#include "WidgetSet.h"
 
 namespace {
 const int Inset = 10;
 }
 
-TLine::TLine(TComponent* owner) : TControl(owner, new TControlWidget(*this)) {
-  Widget()->setAttribute(Qt::WA_TransparentForMouseEvents);
-}
+TLine::TLine(TComponent* owner) : TControl(owner, TPeerStyle{.AcceptsMouse = false}) {}
 
 void TLine::SetColor(TColor color) {
   FColor = color;
@@ -36,7 +33,6 @@ std::vector<std::pair<int, int>> TLine::SegmentPixels() const {
   return pixels;
 }
 
-void TLine::Paint(QPainter& painter) {
-  painter.setPen(ToQColor(FColor));
-  for (const auto& [x, y] : SegmentPixels()) painter.drawPoint(x, y);
+void TLine::Paint(TPaintCanvas& canvas) {
+  for (const auto& [x, y] : SegmentPixels()) canvas.SetPixel(x, y, FColor);
 }

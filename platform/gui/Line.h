@@ -18,8 +18,7 @@ class TLine : public TControl {
   // The pixels the segment covers, in the box's coordinates.
   std::vector<std::pair<int, int>> SegmentPixels() const;
 
- protected:
-  void Paint(QPainter& painter) override;
+  void Paint(TPaintCanvas& canvas) override;
 
  private:
   TColor FColor = 0;

@@ -1,13 +1,9 @@
 #include "LinkLabel.h"
 
-#include <QMouseEvent>
-#include <QWidget>
-
+#include "WidgetSet.h"
 #include "platform/shell/ShellOpen.h"
 
-TURLLabel::TURLLabel(TComponent* owner) : TLabel(owner) {
-  Widget()->setAttribute(Qt::WA_TransparentForMouseEvents, false);
-  Widget()->setCursor(Qt::PointingHandCursor);
+TURLLabel::TURLLabel(TComponent* owner) : TLabel(owner, TPeerStyle{.Cursor = TCursor::HandPoint}) {
   // Shown as already visited from the start, and the visited colour is white.
   TFont font = Font();
   font.Color = RGB(255, 255, 255);
@@ -17,7 +13,10 @@ TURLLabel::TURLLabel(TComponent* owner) : TLabel(owner) {
 
 void TURLLabel::Click() { ShellOpen(DesktopAddress(Caption())); }
 
-void TURLLabel::MouseRelease(QMouseEvent& event) {
-  if (event.button() == Qt::LeftButton && Widget()->rect().contains(event.position().toPoint()))
-    Click();
+bool TURLLabel::MouseDown(const TMouseEvent& event) { return event.Button == TMouseButton::Left; }
+
+bool TURLLabel::MouseUp(const TMouseEvent& event) {
+  if (event.Button != TMouseButton::Left) return false;
+  if (Rect(0, 0, Width(), Height()).Contains(event.Pos)) Click();
+  return true;
 }

@@ -13,6 +13,6 @@ class TURLLabel : public TLabel {
 
   void Click();
 
- protected:
-  void MouseRelease(QMouseEvent& event) override;
+  bool MouseDown(const TMouseEvent& event) override;
+  bool MouseUp(const TMouseEvent& event) override;
 };

@@ -1,15 +1,13 @@
 #include "Panel.h"
 
-#include <QPainter>
+#include "PaintCanvas.h"
+#include "WidgetSet.h"
 
-#include "ControlWidget.h"
-#include "Font.h"
-
-TPanel::TPanel(TComponent* owner) : TWinControl(owner, new TControlWidget(*this)) {}
+TPanel::TPanel(TComponent* owner) : TWinControl(owner, TPeerStyle{}) {}
 
 void TPanel::SetColor(TColor color) {
   FColor = color;
   Invalidate();
 }
 
-void TPanel::Paint(QPainter& painter) { painter.fillRect(Widget()->rect(), ToQColor(FColor)); }
+void TPanel::Paint(TPaintCanvas& canvas) { canvas.FillRect(Rect(0, 0, Width(), Height()), FColor); }

@@ -14,8 +14,7 @@ class TPanel : public TWinControl {
   TColor Color() const { return FColor; }
   void SetColor(TColor color);
 
- protected:
-  void Paint(QPainter& painter) override;
+  void Paint(TPaintCanvas& canvas) override;
 
  private:
   TColor FColor = RGB(240, 240, 240);

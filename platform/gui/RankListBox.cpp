@@ -1,28 +1,26 @@
 #include "RankListBox.h"
 
 #include "Application.h"
-#include "RankListWidget.h"
+#include "RankListModel.h"
+#include "WidgetSet.h"
 
 TRankListBox::TRankListBox(TComponent* owner)
-    : TWinControl(owner, new TRankListWidget), FList(static_cast<TRankListWidget&>(*Widget())) {
-  FList.OnClick = [this] {
+    : TWinControl(owner, WidgetSet().CreateListPeer()), FModel(*Peer().ListModel()) {
+  FModel.OnClick = [this] {
     if (OnClick) Application().Guard(OnClick);
   };
+  FModel.OnBeep = [] { WidgetSet().Beep(); };
 }
 
-void TRankListBox::SetFont(const TFont& font) { FList.setFont(ToQFont(font)); }
+void TRankListBox::SetFont(const TFont& font) { Peer().SetFont(font); }
 
-void TRankListBox::AddItem(const std::string& text) { FList.addItem(QString::fromStdString(text)); }
+void TRankListBox::AddItem(const std::string& text) { FModel.AddItem(text); }
 
-std::vector<std::string> TRankListBox::Items() const {
-  std::vector<std::string> items;
-  for (int row = 0; row < FList.count(); ++row) items.push_back(FList.item(row)->text().toStdString());
-  return items;
-}
+const std::vector<std::string>& TRankListBox::Items() const { return FModel.Items(); }
 
-int TRankListBox::ItemIndex() const { return FList.SelectedRow(); }
+int TRankListBox::ItemIndex() const { return FModel.SelectedRow(); }
 
 std::string TRankListBox::SelectedText() const {
   const int row = ItemIndex();
-  return row < 0 ? std::string() : FList.item(row)->text().toStdString();
+  return row < 0 ? std::string() : FModel.Items()[row];
 }

@@ -1,4 +1,4 @@
-// The list that lets its user reorder entries and find them by typing (see RankListWidget.h).
+// The list that lets its user reorder entries and find them by typing (see RankListModel.h).
 #pragma once
 
 #include <functional>
@@ -8,7 +8,7 @@
 #include "Control.h"
 #include "Font.h"
 
-class TRankListWidget;
+class TRankListModel;
 
 class TRankListBox : public TWinControl {
  public:
@@ -17,7 +17,7 @@ class TRankListBox : public TWinControl {
 
   void SetFont(const TFont& font);
   void AddItem(const std::string& text);
-  std::vector<std::string> Items() const;
+  const std::vector<std::string>& Items() const;
   // The selected entry's row, or -1.
   int ItemIndex() const;
   std::string SelectedText() const;
@@ -25,8 +25,8 @@ class TRankListBox : public TWinControl {
   // The click notification; runs under the application's error guard.
   std::function<void()> OnClick;
 
-  TRankListWidget& List() const { return FList; }
+  TRankListModel& Model() const { return FModel; }
 
  private:
-  TRankListWidget& FList;
+  TRankListModel& FModel;
 };

@@ -1,17 +1,13 @@
 #include "Shape.h"
 
-#include <QPainter>
+#include "PaintCanvas.h"
+#include "WidgetSet.h"
 
-#include "ControlWidget.h"
-#include "Font.h"
-
-TShape::TShape(TComponent* owner) : TControl(owner, new TControlWidget(*this)) {
-  Widget()->setAttribute(Qt::WA_TransparentForMouseEvents);
-}
+TShape::TShape(TComponent* owner) : TControl(owner, TPeerStyle{.AcceptsMouse = false}) {}
 
 void TShape::SetBrushColor(TColor color) {
   FBrushColor = color;
   Invalidate();
 }
 
-void TShape::Paint(QPainter& painter) { painter.fillRect(Widget()->rect(), ToQColor(FBrushColor)); }
+void TShape::Paint(TPaintCanvas& canvas) { canvas.FillRect(Rect(0, 0, Width(), Height()), FBrushColor); }

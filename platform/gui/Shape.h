@@ -13,8 +13,7 @@ class TShape : public TControl {
 
   void SetBrushColor(TColor color);
 
- protected:
-  void Paint(QPainter& painter) override;
+  void Paint(TPaintCanvas& canvas) override;
 
  private:
   TColor FBrushColor = RGB(255, 255, 255);

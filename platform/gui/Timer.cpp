@@ -1,21 +1,16 @@
 #include "Timer.h"
 
-#include <QTimer>
-
 #include "Application.h"
+#include "WidgetSet.h"
 
-TTimer::TTimer(TComponent* owner) : TComponent(owner), FTimer(std::make_unique<QTimer>()) {
-  FTimer->setTimerType(Qt::CoarseTimer);
-  QObject::connect(FTimer.get(), &QTimer::timeout, [this] { Tick(); });
-  Update();
-}
+TTimer::TTimer(TComponent* owner) : TComponent(owner), FPeer(WidgetSet().CreateTimerPeer(*this)) { Update(); }
 
 TTimer::~TTimer() = default;
 
 void TTimer::SetInterval(int milliseconds) {
   if (milliseconds == FInterval) return;
   FInterval = milliseconds;
-  if (FTimer->isActive()) FTimer->stop();
+  FPeer->Stop();
   Update();
 }
 
@@ -25,13 +20,15 @@ void TTimer::SetEnabled(bool enabled) {
   Update();
 }
 
+bool TTimer::Running() const { return FPeer->Active(); }
+
 void TTimer::Tick() {
   if (OnTimer) Application().Guard(OnTimer);
 }
 
 void TTimer::Update() {
   if (!FEnabled || FInterval <= 0)
-    FTimer->stop();
-  else if (!FTimer->isActive())
-    FTimer->start(FInterval);
+    FPeer->Stop();
+  else if (!FPeer->Active())
+    FPeer->Start(FInterval);
 }

@@ -7,7 +7,7 @@
 
 #include "Component.h"
 
-class QTimer;
+class TTimerPeer;
 
 class TTimer : public TComponent {
  public:
@@ -20,6 +20,8 @@ class TTimer : public TComponent {
   bool Enabled() const { return FEnabled; }
   // Enabling a running timer does not restart it.
   void SetEnabled(bool enabled);
+  // Whether ticks are arriving: enabled with a positive interval.
+  bool Running() const;
 
   std::function<void()> OnTimer;
 
@@ -29,7 +31,7 @@ class TTimer : public TComponent {
  private:
   void Update();
 
-  std::unique_ptr<QTimer> FTimer;
+  std::unique_ptr<TTimerPeer> FPeer;
   int FInterval = 1000;
   bool FEnabled = true;
 };

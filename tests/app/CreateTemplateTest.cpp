@@ -9,7 +9,7 @@
 
 #include "app/Unit1.h"
 #include "platform/gui/Application.h"
-#include "platform/gui/RankListWidget.h"
+#include "tests/app/QtWindowAccess.h"
 #include "tests/automation/FakeSoffice.h"
 
 namespace {
@@ -36,9 +36,9 @@ class CreateTemplate : public testing::Test {
   }
 
   void ClickRowAndPress(int row) {
-    TRankListWidget& list = form->RzRankListBox1->List();
+    TRankListWidget& list = ListWidget(*form);
     QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(list.item(row)).center());
-    QTest::mouseClick(form->RzBitBtn1->Widget(), Qt::LeftButton);
+    QTest::mouseClick(QtWidget(*form->RzBitBtn1), Qt::LeftButton);
   }
 
   std::string directory;

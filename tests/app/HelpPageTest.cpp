@@ -5,7 +5,7 @@
 #include <QWidget>
 
 #include "app/Unit1.h"
-#include "platform/gui/RankListWidget.h"
+#include "tests/app/QtWindowAccess.h"
 #include "platform/shell/ShellOpen.h"
 
 namespace {
@@ -18,7 +18,7 @@ class HelpPage : public testing::Test {
   }
   void TearDown() override { SetShellOpener(nullptr); }
 
-  static void Click(TControl* control) { QTest::mouseClick(control->Widget(), Qt::LeftButton); }
+  static void Click(TControl* control) { QTest::mouseClick(QtWidget(*control), Qt::LeftButton); }
 
   struct TState {
     const char* After;
@@ -62,7 +62,7 @@ TEST_F(HelpPage, SwitchesThereAndBackOnePageAlwaysOnScreen) {
 }
 
 TEST_F(HelpPage, MainPanelIsInertWhileThePageShowsAndUnchangedAfterwards) {
-  TRankListWidget& list = form->RzRankListBox1->List();
+  TRankListWidget& list = ListWidget(*form);
   QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(list.item(3)).center());
   ASSERT_EQ("KT5104", form->SelectedArticleCode());
 
@@ -101,7 +101,7 @@ TEST_F(HelpPage, ShowsTheTextsExactly) {
   EXPECT_EQ(13, line->Height());
   EXPECT_EQ(RGB(255, 255, 255), form->RzURLLabel1->Font().Color);
   EXPECT_TRUE(form->RzURLLabel2->Font().Underline);
-  EXPECT_EQ(Qt::PointingHandCursor, form->RzURLLabel1->Widget()->cursor().shape());
+  EXPECT_EQ(Qt::PointingHandCursor, QtWidget(*form->RzURLLabel1)->cursor().shape());
 }
 
 TEST_F(HelpPage, LinksAskTheDesktopToOpenTheirText) {

@@ -5,7 +5,7 @@
 #include <QWidget>
 
 #include "app/Unit1.h"
-#include "platform/gui/RankListWidget.h"
+#include "tests/app/QtWindowAccess.h"
 
 namespace {
 
@@ -17,12 +17,12 @@ class MainWindow : public testing::Test {
   }
 
   void ClickRow(int row) {
-    TRankListWidget& list = form->RzRankListBox1->List();
+    TRankListWidget& list = ListWidget(*form);
     list.scrollToItem(list.item(row));
     QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(list.item(row)).center());
   }
 
-  void Press(Qt::Key key) { QTest::keyClick(&form->RzRankListBox1->List(), key); }
+  void Press(Qt::Key key) { QTest::keyClick(&ListWidget(*form), key); }
 
   // The next widget that Tab would reach.
   static QWidget* NextTabStop(QWidget* widget) {
@@ -36,7 +36,7 @@ class MainWindow : public testing::Test {
 
 TEST_F(MainWindow, HasTheFixedLayout) {
   EXPECT_EQ("TavreloPrint ", form->Caption());
-  QWidget* window = form->Widget();
+  QWidget* window = QtWidget(*form);
   EXPECT_EQ(QSize(476, 409), window->size());
   EXPECT_EQ(window->minimumSize(), window->maximumSize());
   EXPECT_FALSE(window->windowFlags() & Qt::WindowMaximizeButtonHint);
@@ -75,8 +75,8 @@ TEST_F(MainWindow, HasTheFixedLayout) {
   EXPECT_EQ(200, form->Image1->Bitmap().Width());
   EXPECT_EQ(67, form->Image1->Bitmap().Height());
   // Tab order: the list, then the create button, then the help button.
-  EXPECT_EQ(form->RzBitBtn1->Widget(), NextTabStop(form->RzRankListBox1->Widget()));
-  EXPECT_EQ(form->RzBitBtn2->Widget(), NextTabStop(form->RzBitBtn1->Widget()));
+  EXPECT_EQ(QtWidget(*form->RzBitBtn1), NextTabStop(QtWidget(*form->RzRankListBox1)));
+  EXPECT_EQ(QtWidget(*form->RzBitBtn2), NextTabStop(QtWidget(*form->RzBitBtn1)));
 }
 
 TEST_F(MainWindow, StartsWithNothingSelectedAndTheCreateButtonDisabled) {
@@ -104,7 +104,7 @@ TEST_F(MainWindow, ClickingAnEntryRecordsItsCodeAndEnablesTheButton) {
 }
 
 TEST_F(MainWindow, TypingHighlightsWithoutChangingTheCodeOrTheButton) {
-  QTest::keyClicks(&form->RzRankListBox1->List(), "K");
+  QTest::keyClicks(&ListWidget(*form), "K");
   EXPECT_EQ(0, form->RzRankListBox1->ItemIndex());
   EXPECT_EQ("", form->SelectedArticleCode());
   EXPECT_FALSE(form->RzBitBtn1->Enabled());
@@ -115,7 +115,7 @@ TEST_F(MainWindow, TypingHighlightsWithoutChangingTheCodeOrTheButton) {
 
 TEST_F(MainWindow, ShiftMovesKeepTheCodeOfTheClickedEntry) {
   ClickRow(2);
-  QTest::keyClick(&form->RzRankListBox1->List(), Qt::Key_Down, Qt::ShiftModifier);
+  QTest::keyClick(&ListWidget(*form), Qt::Key_Down, Qt::ShiftModifier);
   EXPECT_EQ("KT5103", form->SelectedArticleCode());
   EXPECT_EQ(3, form->RzRankListBox1->ItemIndex());
   EXPECT_EQ("KT5103", form->RzRankListBox1->SelectedText().substr(0, 6));

@@ -1,17 +1,18 @@
-// The component layer's own rules: titles and error texts, the guard, names, lines, timers,
-// docking and stacking order.
+// The component layer's own rules, without a toolkit: titles and error texts, the guard, names,
+// lines, timers, docking, stacking and tab order, the form's show event, the button's clicks.
 #include <gtest/gtest.h>
 
-#include <QApplication>
-#include <QTest>
 #include <stdexcept>
 
+#include "FakeWidgetSet.h"
 #include "platform/gui/Application.h"
 #include "platform/gui/BitBtn.h"
 #include "platform/gui/Form.h"
+#include "platform/gui/Label.h"
 #include "platform/gui/Line.h"
 #include "platform/gui/Panel.h"
 #include "platform/gui/Timer.h"
+#include "platform/gui/WidgetSet.h"
 
 namespace {
 
@@ -65,17 +66,18 @@ TEST(ErrorGuard, ShowsTheStopBoxAndKeepsTheStateTheHandlerLeft) {
   EXPECT_EQ(std::vector<std::string>{"OK"}, recorder.Boxes[0].Buttons);
 }
 
-TEST(ErrorGuard, CatchesExceptionsFromButtonClicksDeliveredByQt) {
-  TBoxRecorder recorder;
-  TForm form(nullptr);
-  auto* button = new TBitBtn(&form);
-  button->SetParent(&form);
-  button->SetBounds(0, 0, 50, 20);
-  button->OnClick = [] { throw std::runtime_error("boom"); };
-  form.Show();
-  QTest::mouseClick(button->Widget(), Qt::LeftButton);
-  ASSERT_EQ(1u, recorder.Boxes.size());
-  EXPECT_EQ("boom.", recorder.Boxes[0].Text);
+TEST(ErrorGuard, BoxesGoToTheWidgetSetWithTheTitleWhenNotIntercepted) {
+  auto& widgets = static_cast<TFakeWidgetSet&>(WidgetSet());
+  widgets.Boxes.clear();
+  Application().SetTitle("Tavreloprint");
+  Application().Guard([] { throw std::runtime_error("boom"); });
+  Application().MessageDlg("Не могу запустить MS Word");
+  ASSERT_EQ(2u, widgets.Boxes.size());
+  EXPECT_TRUE(widgets.Boxes[0].Error);
+  EXPECT_EQ("boom.", widgets.Boxes[0].Text);
+  EXPECT_FALSE(widgets.Boxes[1].Error);
+  EXPECT_EQ("Tavreloprint", widgets.Boxes[1].Title);
+  EXPECT_EQ("Не могу запустить MS Word", widgets.Boxes[1].Text);
 }
 
 TEST(ComponentNames, AreUniquePerOwner) {
@@ -117,20 +119,37 @@ TEST(Line, DrawsFromTenPixelsInToTenPixelsInExcludingTheEnd) {
   }
 }
 
-TEST(Timer, EnablingARunningTimerDoesNotRestartIt) {
+TEST(Timer, RunsOnlyEnabledWithAPositiveIntervalAndEnablingAgainDoesNotRestart) {
   TForm owner(nullptr);
   auto* timer = new TTimer(&owner);
-  int ticks = 0;
-  timer->OnTimer = [&] { ++ticks; };
-  timer->SetInterval(60);
-  QTest::qWait(40);
-  timer->SetEnabled(true);  // already enabled: the first tick stays due at 60 ms
-  QTest::qWait(40);
-  EXPECT_GE(ticks, 1);
+  auto& peer = *static_cast<TFakeWidgetSet&>(WidgetSet()).Timers.back();
+  EXPECT_TRUE(peer.Running);  // enabled from the start, 1000 ms
+  EXPECT_EQ(1000, peer.Interval);
+  timer->SetInterval(20);
+  EXPECT_EQ(20, peer.Interval);
+  const int starts = peer.Starts;
+  timer->SetEnabled(true);  // already enabled: the first tick stays due
+  EXPECT_EQ(starts, peer.Starts);
   timer->SetEnabled(false);
-  const int stopped = ticks;
-  QTest::qWait(100);
-  EXPECT_EQ(stopped, ticks);
+  EXPECT_FALSE(timer->Running());
+  timer->SetInterval(0);
+  timer->SetEnabled(true);
+  EXPECT_FALSE(timer->Running());  // no interval, no ticks
+  timer->SetInterval(20);
+  EXPECT_TRUE(timer->Running());
+
+  int ticks = 0;
+  timer->OnTimer = [&] {
+    ++ticks;
+    throw std::runtime_error("tick failed");  // shown, and the timer goes on
+  };
+  auto& widgets = static_cast<TFakeWidgetSet&>(WidgetSet());
+  widgets.Boxes.clear();
+  timer->Tick();
+  timer->Tick();
+  EXPECT_EQ(2, ticks);
+  EXPECT_EQ(2u, widgets.Boxes.size());
+  EXPECT_TRUE(timer->Running());
 }
 
 TEST(Docking, TopThenClientAndRightAnchors) {
@@ -179,7 +198,133 @@ TEST(StackingOrder, FollowsCreationAndMovesToFrontOrBack) {
 }
 
 TEST(FormPosition, CentresOnTheDesktopAndNeverGoesNegative) {
-  EXPECT_EQ(QPoint(402, 335), TForm::CentredPosition(QRect(0, 0, 1280, 1024), QSize(476, 354)));
-  EXPECT_EQ(QPoint(0, 0), TForm::CentredPosition(QRect(0, 0, 400, 300), QSize(476, 409)));
-  EXPECT_EQ(QPoint(1682, 335), TForm::CentredPosition(QRect(0, 0, 3840, 1080), QSize(476, 409)));
+  EXPECT_EQ((TPoint{402, 335}), TForm::CentredPosition(Rect(0, 0, 1280, 1024), 476, 354));
+  EXPECT_EQ((TPoint{0, 0}), TForm::CentredPosition(Rect(0, 0, 400, 300), 476, 409));
+  EXPECT_EQ((TPoint{1682, 335}), TForm::CentredPosition(Rect(0, 0, 3840, 1080), 476, 409));
+}
+
+TEST(FormShow, RunsWhenTheWindowBecomesVisibleOnly) {
+  TForm form(nullptr);
+  int shows = 0;
+  form.OnShow = [&] { ++shows; };
+  EXPECT_FALSE(form.Showing());
+  form.Show();
+  form.Show();  // already visible: a restore from the task bar is no show either
+  EXPECT_EQ(1, shows);
+  EXPECT_TRUE(form.Showing());
+  form.Hide();
+  form.Show();
+  EXPECT_EQ(2, shows);
+}
+
+TEST(StackingOrder, ReachesThePeers) {
+  TForm form(nullptr);
+  auto* a = new TPanel(&form);
+  a->SetParent(&form);
+  auto* b = new TPanel(&form);
+  b->SetParent(&form);
+  b->SendToBack();
+  a->BringToFront();
+  EXPECT_EQ((std::vector<std::string>{"back"}), FakePeer(*b).Restacks);
+  EXPECT_EQ((std::vector<std::string>{"front"}), FakePeer(*a).Restacks);
+  EXPECT_EQ(&FakePeer(form), FakePeer(*a).Parent);
+}
+
+TEST(TabOrder, ChainsTheParentsChildrenByTheirOrder) {
+  TForm form(nullptr);
+  auto make = [&](int order) {
+    auto* button = new TBitBtn(&form);
+    button->SetParent(&form);
+    button->SetTabOrder(order);
+    return button;
+  };
+  TBitBtn* third = make(2);
+  TBitBtn* first = make(0);
+  TBitBtn* second = make(1);
+  new TPanel(&form);  // no tab stop
+  EXPECT_EQ((std::vector<TControlPeer*>{&first->Peer(), &second->Peer(), &third->Peer()}), FakePeer(form).TabChain);
+}
+
+TEST(Visibility, ShowingNeedsEveryParentAndEnabledFollowsParents) {
+  TForm form(nullptr);
+  auto* page = new TPanel(&form);
+  page->SetParent(&form);
+  auto* button = new TBitBtn(&form);
+  button->SetParent(page);
+  form.Show();
+  EXPECT_TRUE(button->Showing());
+  page->Hide();
+  EXPECT_FALSE(button->Showing());
+  EXPECT_TRUE(button->Visible());
+  page->Show();
+  page->SetEnabled(false);
+  EXPECT_TRUE(button->Enabled());
+  EXPECT_FALSE(button->EffectivelyEnabled());
+  auto* orphan = new TPanel(&form);
+  EXPECT_FALSE(orphan->Showing());  // no parent: nowhere on screen
+  EXPECT_FALSE(FakePeer(*orphan).Visible);
+}
+
+TEST(LabelWidth, FitsTheCaptionAsTheWidgetSetMeasuresIt) {
+  TForm form(nullptr);
+  auto* label = new TLabel(&form);
+  label->SetBounds(8, 88, 0, 13);
+  label->SetCaption("Справка");  // 14 bytes
+  label->FitWidth();
+  EXPECT_EQ(Bounds(8, 88, 84, 13), label->BoundsRect());
+}
+
+// Keys reaching the focused button, and how many clicks each sequence makes.
+TEST(ButtonKeys, OnePressOneClick) {
+  struct TCase {
+    const char* Name;
+    std::vector<std::pair<bool, TKeyEvent>> Keys;  // true: down, false: up
+    int Clicks;
+  };
+  const TKeyEvent enter{TKey::Return}, enterRepeat{TKey::Return, "", ssNone, true};
+  const TKeyEvent space{TKey::Space, " "}, spaceRepeat{TKey::Space, " ", ssNone, true};
+  const TKeyEvent keypadEnter{TKey::Enter};
+  const TCase cases[] = {
+      {"enter", {{true, enter}, {false, enter}}, 1},
+      {"keypad enter", {{true, keypadEnter}}, 1},
+      {"enter held", {{true, enter}, {false, enterRepeat}, {true, enterRepeat}, {true, enterRepeat}, {false, enter}}, 1},
+      {"space clicks on release", {{true, space}}, 0},
+      {"space", {{true, space}, {false, space}}, 1},
+      {"space held", {{true, space}, {false, spaceRepeat}, {true, spaceRepeat}, {false, spaceRepeat}, {true, spaceRepeat},
+                      {false, space}}, 1},
+      {"two presses", {{true, enter}, {false, enter}, {true, space}, {false, space}}, 2},
+      {"release without press", {{false, space}}, 0},
+  };
+  for (const TCase& c : cases) {
+    TForm form(nullptr);
+    auto* button = new TBitBtn(&form);
+    button->SetParent(&form);
+    int clicks = 0;
+    button->OnClick = [&] { ++clicks; };
+    for (const auto& [down, key] : c.Keys) down ? button->KeyDown(key) : button->KeyUp(key);
+    EXPECT_EQ(c.Clicks, clicks) << c.Name;
+  }
+}
+
+TEST(ButtonClicks, ADisabledButtonOrParentTakesNone) {
+  TForm form(nullptr);
+  auto* page = new TPanel(&form);
+  page->SetParent(&form);
+  auto* button = new TBitBtn(&form);
+  button->SetParent(page);
+  button->SetBounds(0, 0, 50, 20);
+  int clicks = 0;
+  button->OnClick = [&] { ++clicks; };
+  const TMouseEvent press{{5, 5}, TMouseButton::Left, true}, release{{5, 5}, TMouseButton::Left, false};
+  const TMouseEvent releaseOutside{{60, 5}, TMouseButton::Left, false};
+  button->MouseDown(press);
+  button->MouseUp(release);
+  button->MouseDown(press);
+  button->MouseUp(releaseOutside);  // dragged off before release
+  page->SetEnabled(false);
+  button->Click();
+  page->SetEnabled(true);
+  button->SetEnabled(false);
+  button->Click();
+  EXPECT_EQ(1, clicks);
 }

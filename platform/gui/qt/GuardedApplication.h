@@ -4,7 +4,7 @@
 
 #include <QApplication>
 
-#include "Application.h"
+#include "platform/gui/Application.h"
 
 class TGuardedApplication : public QApplication {
  public:

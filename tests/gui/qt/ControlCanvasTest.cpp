@@ -4,6 +4,7 @@
 #include <QTest>
 #include <QWidget>
 
+#include "platform/gui/qt/QtPeer.h"
 #include "platform/gui/ControlCanvas.h"
 #include "platform/gui/Form.h"
 #include "platform/gui/Panel.h"
@@ -15,10 +16,9 @@ class TCountingPanel : public TPanel {
   using TPanel::TPanel;
   int Paints = 0;
 
- protected:
-  void Paint(QPainter& painter) override {
+  void Paint(TPaintCanvas& canvas) override {
     ++Paints;
-    TPanel::Paint(painter);
+    TPanel::Paint(canvas);
   }
 };
 
@@ -76,7 +76,7 @@ TEST_F(ControlCanvas, DrawsAgainOnlyAfterAChange) {
   EXPECT_EQ(before, panel->Paints);
 
   // A repaint that Qt makes on its own marks the surface changed too.
-  panel->Widget()->update();
+  QtWidget(*panel)->update();
   QTest::qWait(50);
   before = panel->Paints;
   PixelAt(canvas, 50, 50);

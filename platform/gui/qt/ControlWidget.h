@@ -17,7 +17,20 @@ class TControlWidget : public QWidget {
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void keyReleaseEvent(QKeyEvent* event) override;
+
+  TControl& FControl;
+};
+
+// The main window: placed on first show, and its closing reported to the form.
+class TFormWidget final : public TControlWidget {
+ public:
+  using TControlWidget::TControlWidget;
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
 
  private:
-  TControl& FControl;
+  bool FPlaced = false;
 };

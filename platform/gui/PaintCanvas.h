@@ -1,0 +1,34 @@
+// What the shared controls draw with; each backend paints these calls with its toolkit.
+#pragma once
+
+#include <string>
+
+#include "Font.h"
+#include "platform/graphics/Bitmap.h"
+#include "platform/graphics/Color.h"
+#include "platform/graphics/Picture.h"
+#include "platform/graphics/Rect.h"
+
+// How text is placed in its rectangle; combine with |.
+enum TTextFormat : unsigned {
+  tfSingleLine = 0,      // left, top, one line
+  tfCentredWrap = 1u << 0,  // centred both ways, wrapped at word boundaries
+};
+
+class TPaintCanvas {
+ public:
+  virtual ~TPaintCanvas() = default;
+
+  virtual void FillRect(const TRect& r, TColor color) = 0;
+  // One-pixel outline on the rectangle's own border pixels.
+  virtual void FrameRect(const TRect& r, TColor color) = 0;
+  // The dotted outline a focused control shows.
+  virtual void FocusRect(const TRect& r, TColor color) = 0;
+  virtual void SetPixel(int x, int y, TColor color) = 0;
+  virtual void DrawBitmap(int x, int y, const TBitmap& bitmap) = 0;
+  // A picture with transparency; a faded one is drawn at about a third of its opacity.
+  virtual void DrawPicture(int x, int y, const TPicture& picture, bool faded) = 0;
+  virtual void TextOut(const TRect& r, const std::string& text, const TFont& font, unsigned format) = 0;
+  // The rectangle TextOut would cover inside `room`.
+  virtual TRect TextBounds(const TRect& room, const std::string& text, const TFont& font, unsigned format) = 0;
+};

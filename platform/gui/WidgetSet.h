@@ -1,0 +1,105 @@
+// What a toolkit backend gives the shared component layer: a native counterpart (peer) for each
+// control and timer, modal boxes, the event loop and a few facts about the screen and the program.
+// Everything above this interface is plain C++; each backend folder (qt/, win32/) implements it.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Font.h"
+#include "platform/graphics/Picture.h"
+#include "platform/graphics/Rect.h"
+#include "platform/graphics/Surface.h"
+
+class TControl;
+class TRankListModel;
+class TTimer;
+
+enum class TCursor { Default, HandPoint, Drag };
+
+// How a control's native counterpart behaves.
+struct TPeerStyle {
+  bool TopLevel = false;       // a window of its own (the form)
+  bool AcceptsMouse = true;    // false: mouse events go to whatever lies below
+  bool Focusable = false;      // takes the keyboard focus by click and Tab
+  TCursor Cursor = TCursor::Default;
+};
+
+// The native side of one control. Bounds are in the parent's client coordinates; the shared
+// control keeps the state and tells its peer every change.
+class TControlPeer {
+ public:
+  virtual ~TControlPeer() = default;
+
+  virtual void SetParent(TControlPeer* parent) = 0;
+  virtual void SetBounds(const TRect& bounds) = 0;
+  virtual void SetVisible(bool visible) = 0;
+  virtual void SetEnabled(bool enabled) = 0;
+  virtual void BringToFront() = 0;
+  virtual void SendToBack() = 0;
+  virtual void Invalidate() = 0;
+  virtual void SetFocus() = 0;
+  virtual bool Focused() const = 0;
+  // The focus moves through `chain` in this order (the children of this control).
+  virtual void SetTabOrder(const std::vector<TControlPeer*>& chain) = 0;
+
+  // True when `area` was captured last and nothing inside the control changed since.
+  virtual bool Unchanged(const TRect& area) const = 0;
+  // What the control and its children show in `area` (inside the client area), valid until the
+  // next call.
+  virtual TPixelView Capture(const TRect& area) = 0;
+
+  // The font of the text the toolkit draws for the control (a list's rows, a window's boxes).
+  virtual void SetFont(const TFont&) {}
+  // The reorderable list's peer shows, and feeds input to, a model of its own.
+  virtual TRankListModel* ListModel() { return nullptr; }
+
+  // Top-level windows only.
+  virtual void SetCaption(const std::string&) {}
+  virtual void SetClientSize(int, int) {}
+  virtual void Close() {}
+};
+
+class TTimerPeer {
+ public:
+  virtual ~TTimerPeer() = default;
+  // Ticks every `milliseconds` through the event loop until stopped; restarting restarts.
+  virtual void Start(int milliseconds) = 0;
+  virtual void Stop() = 0;
+  virtual bool Active() const = 0;
+};
+
+class TWidgetSet {
+ public:
+  virtual ~TWidgetSet() = default;
+
+  virtual std::unique_ptr<TControlPeer> CreatePeer(TControl& control, const TPeerStyle& style) = 0;
+  // The reorderable list, with its model (RankListModel.h).
+  virtual std::unique_ptr<TControlPeer> CreateListPeer() = 0;
+  virtual std::unique_ptr<TTimerPeer> CreateTimerPeer(TTimer& timer) = 0;
+
+  // The running program's file.
+  virtual std::string ProgramPath() const = 0;
+  virtual void SetProgramIcon(const TPicture& icon) = 0;
+  // The whole virtual desktop.
+  virtual TRect DesktopRect() const = 0;
+  virtual int TextWidth(const TFont& font, const std::string& text) const = 0;
+  virtual void Beep() = 0;
+
+  // Modal boxes; timers keep ticking while they are open.
+  virtual void ErrorBox(const std::string& title, const std::string& text) = 0;
+  virtual void MessageDlg(const std::string& title, const std::string& text) = 0;
+
+  // Runs the event loop until the last window has closed; returns the exit status.
+  virtual int Run() = 0;
+};
+
+// The widget set in use; set once at start (or by a test).
+TWidgetSet& WidgetSet();
+void SetWidgetSet(TWidgetSet* widgetSet);
+
+// Provided by the platform's backend. When no usable display can be had, says why and how to
+// start the program instead, and returns false.
+bool PlatformDisplayUsable(std::string& problem);
+std::unique_ptr<TWidgetSet> CreatePlatformWidgetSet(int& argc, char** argv);

@@ -1,0 +1,97 @@
+#include "QtWidgetSet.h"
+
+#include <QDialog>
+#include <QFontMetrics>
+#include <QIcon>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPixmap>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
+#include <cstdlib>
+
+#include "ControlWidget.h"
+#include "QtConvert.h"
+#include "QtPeer.h"
+#include "QtTimerPeer.h"
+#include "RankListWidget.h"
+
+TQtWidgetSet::TQtWidgetSet(int& argc, char** argv) : FApplication(argc, argv) { InstallFontSubstitutions(); }
+
+std::unique_ptr<TControlPeer> TQtWidgetSet::CreatePeer(TControl& control, const TPeerStyle& style) {
+  QWidget* widget = nullptr;
+  if (style.TopLevel) {
+    widget = new TFormWidget(control);
+    widget->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+  } else {
+    widget = new TControlWidget(control);
+  }
+  if (!style.AcceptsMouse) widget->setAttribute(Qt::WA_TransparentForMouseEvents);
+  if (style.Focusable) widget->setFocusPolicy(Qt::StrongFocus);
+  if (style.Cursor == TCursor::HandPoint) widget->setCursor(Qt::PointingHandCursor);
+  return std::make_unique<TQtPeer>(widget, style.TopLevel);
+}
+
+std::unique_ptr<TControlPeer> TQtWidgetSet::CreateListPeer() {
+  auto* list = new TRankListWidget;
+  return std::make_unique<TQtPeer>(list, false, &list->Model());
+}
+
+std::unique_ptr<TTimerPeer> TQtWidgetSet::CreateTimerPeer(TTimer& timer) {
+  return std::make_unique<TQtTimerPeer>(timer);
+}
+
+std::string TQtWidgetSet::ProgramPath() const { return QCoreApplication::applicationFilePath().toStdString(); }
+
+void TQtWidgetSet::SetProgramIcon(const TPicture& icon) {
+  const QImage view(icon.Pixels.data(), icon.Width, icon.Height, icon.Width * 4, QImage::Format_ARGB32);
+  QApplication::setWindowIcon(QIcon(QPixmap::fromImage(view.copy())));
+}
+
+TRect TQtWidgetSet::DesktopRect() const { return FromQRect(QGuiApplication::primaryScreen()->virtualGeometry()); }
+
+int TQtWidgetSet::TextWidth(const TFont& font, const std::string& text) const {
+  return QFontMetrics(ToQFont(font)).horizontalAdvance(QString::fromStdString(text));
+}
+
+void TQtWidgetSet::Beep() { QApplication::beep(); }
+
+void TQtWidgetSet::ErrorBox(const std::string& title, const std::string& text) {
+  QMessageBox box(QMessageBox::Critical, QString::fromStdString(title), QString::fromStdString(text), QMessageBox::Ok,
+                  QApplication::activeWindow());
+  box.exec();
+}
+
+void TQtWidgetSet::MessageDlg(const std::string& title, const std::string& text) {
+  QDialog dialog(QApplication::activeWindow());
+  dialog.setWindowTitle(QString::fromStdString(title));
+  dialog.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+  QScreen* screen = QGuiApplication::primaryScreen();
+  auto* label = new QLabel(QString::fromStdString(text));
+  label->setWordWrap(true);
+  label->setMaximumWidth(screen->geometry().width() / 2);
+  auto* ok = new QPushButton("OK");
+  ok->setDefault(true);  // Esc cancels a QDialog, so the one button is the cancel button too
+  QObject::connect(ok, &QPushButton::clicked, &dialog, &QDialog::accept);
+  auto* layout = new QVBoxLayout(&dialog);
+  layout->addWidget(label);
+  layout->addWidget(ok, 0, Qt::AlignHCenter);
+  layout->setSizeConstraint(QLayout::SetFixedSize);
+  dialog.adjustSize();
+  dialog.move(screen->geometry().center() - dialog.rect().center());
+  dialog.exec();
+}
+
+int TQtWidgetSet::Run() { return QApplication::exec(); }
+
+bool PlatformDisplayUsable(std::string& problem) {
+  if (std::getenv("QT_QPA_PLATFORM") || std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY")) return true;
+  problem = "TavreloPrint needs a graphical display, and none is set (DISPLAY is empty).\n";
+  return false;
+}
+
+std::unique_ptr<TWidgetSet> CreatePlatformWidgetSet(int& argc, char** argv) {
+  return std::make_unique<TQtWidgetSet>(argc, argv);
+}

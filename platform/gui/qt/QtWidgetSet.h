@@ -1,0 +1,29 @@
+// The component layer's backend on Qt Widgets: the guarded QApplication, a widget per control,
+// QTimers, and Qt's boxes.
+#pragma once
+
+#include <memory>
+
+#include "GuardedApplication.h"
+#include "platform/gui/WidgetSet.h"
+
+class TQtWidgetSet final : public TWidgetSet {
+ public:
+  TQtWidgetSet(int& argc, char** argv);
+
+  std::unique_ptr<TControlPeer> CreatePeer(TControl& control, const TPeerStyle& style) override;
+  std::unique_ptr<TControlPeer> CreateListPeer() override;
+  std::unique_ptr<TTimerPeer> CreateTimerPeer(TTimer& timer) override;
+
+  std::string ProgramPath() const override;
+  void SetProgramIcon(const TPicture& icon) override;
+  TRect DesktopRect() const override;
+  int TextWidth(const TFont& font, const std::string& text) const override;
+  void Beep() override;
+  void ErrorBox(const std::string& title, const std::string& text) override;
+  void MessageDlg(const std::string& title, const std::string& text) override;
+  int Run() override;
+
+ private:
+  TGuardedApplication FApplication;
+};

@@ -1,0 +1,14 @@
+#include "FakeWidgetSet.h"
+
+#include "platform/gui/Control.h"
+
+std::unique_ptr<TControlPeer> TFakeWidgetSet::CreatePeer(TControl&, const TPeerStyle& style) {
+  Styles.push_back(style);
+  return std::make_unique<TFakePeer>();
+}
+
+std::unique_ptr<TTimerPeer> TFakeWidgetSet::CreateTimerPeer(TTimer&) {
+  auto timer = std::make_unique<TFakeTimerPeer>();
+  Timers.push_back(timer.get());
+  return timer;
+}

@@ -1,0 +1,101 @@
+// A widget set without a toolkit, for testing the shared layer's rules without a display: each
+// peer records what the layer told it, timers tick only when a test says so, and boxes are
+// recorded instead of shown.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/gui/Control.h"
+#include "platform/gui/RankListModel.h"
+#include "platform/gui/WidgetSet.h"
+
+struct TFakePeer : TControlPeer {
+  TFakePeer* Parent = nullptr;
+  TRect Bounds;
+  bool Visible = false;
+  bool Enabled = true;
+  bool HasFocus = false;
+  int Invalidations = 0;
+  std::string Caption;
+  std::vector<TControlPeer*> TabChain;
+  std::vector<std::string> Restacks;  // "front" / "back", in order
+
+  void SetParent(TControlPeer* parent) override { Parent = static_cast<TFakePeer*>(parent); }
+  void SetBounds(const TRect& bounds) override { Bounds = bounds; }
+  void SetVisible(bool visible) override { Visible = visible; }
+  void SetEnabled(bool enabled) override { Enabled = enabled; }
+  void BringToFront() override { Restacks.push_back("front"); }
+  void SendToBack() override { Restacks.push_back("back"); }
+  void Invalidate() override { ++Invalidations; }
+  void SetFocus() override { HasFocus = true; }
+  bool Focused() const override { return HasFocus; }
+  void SetTabOrder(const std::vector<TControlPeer*>& chain) override { TabChain = chain; }
+  bool Unchanged(const TRect&) const override { return false; }
+  TPixelView Capture(const TRect&) override { return {}; }
+  void SetCaption(const std::string& caption) override { Caption = caption; }
+};
+
+// A list view that shows nothing: the rules tests only need the model behind it.
+struct TFakeListPeer : TFakePeer, TRankListView {
+  TRankListModel Model{*this};
+
+  TRankListModel* ListModel() override { return &Model; }
+  int RowAt(TPoint) const override { return -1; }
+  TRect ListRect() const override { return Bounds; }
+  TRect RowsRect() const override { return Bounds; }
+  int VisibleRows() const override { return 1; }
+  void ItemAdded(const std::string&) override {}
+  void ItemMoved(int, int) override {}
+  void ShowSelection(int) override {}
+  void ScrollIntoView(int) override {}
+  void ShowDragCursor(bool) override {}
+  void PutPointer(TPoint) override {}
+};
+
+struct TFakeTimerPeer : TTimerPeer {
+  bool Running = false;
+  int Interval = 0;
+  int Starts = 0;
+
+  void Start(int milliseconds) override {
+    Running = true;
+    Interval = milliseconds;
+    ++Starts;
+  }
+  void Stop() override { Running = false; }
+  bool Active() const override { return Running; }
+};
+
+class TFakeWidgetSet final : public TWidgetSet {
+ public:
+  struct TBox {
+    bool Error;
+    std::string Title;
+    std::string Text;
+  };
+
+  std::unique_ptr<TControlPeer> CreatePeer(TControl&, const TPeerStyle& style) override;
+  std::unique_ptr<TControlPeer> CreateListPeer() override { return std::make_unique<TFakeListPeer>(); }
+  std::unique_ptr<TTimerPeer> CreateTimerPeer(TTimer&) override;
+
+  std::string ProgramPath() const override { return "/opt/tavrelo/TavreloPrint"; }
+  void SetProgramIcon(const TPicture&) override {}
+  TRect DesktopRect() const override { return Rect(0, 0, 1024, 768); }
+  // Six pixels a byte: enough to tell a fitted width from another.
+  int TextWidth(const TFont&, const std::string& text) const override { return 6 * int(text.size()); }
+  void Beep() override { ++Beeps; }
+  void ErrorBox(const std::string& title, const std::string& text) override { Boxes.push_back({true, title, text}); }
+  void MessageDlg(const std::string& title, const std::string& text) override {
+    Boxes.push_back({false, title, text});
+  }
+  int Run() override { return 0; }
+
+  std::vector<TBox> Boxes;
+  std::vector<TPeerStyle> Styles;  // of every control peer made, in order
+  std::vector<TFakeTimerPeer*> Timers;
+  int Beeps = 0;
+};
+
+inline TFakePeer& FakePeer(const TControl& control) { return static_cast<TFakePeer&>(control.Peer()); }

@@ -1,0 +1,90 @@
+// The Qt backend: real Qt input reaches the shared controls under the error guard, timers tick
+// through the event loop, and the window's flags and sizes are the ones the form asked for.
+#include <gtest/gtest.h>
+
+#include <QKeyEvent>
+#include <QTest>
+#include <stdexcept>
+
+#include "platform/gui/Application.h"
+#include "platform/gui/BitBtn.h"
+#include "platform/gui/Form.h"
+#include "platform/gui/Timer.h"
+#include "platform/gui/qt/QtPeer.h"
+
+namespace {
+
+struct TBoxRecorder {
+  std::vector<TBoxRequest> Boxes;
+  TBoxRecorder() {
+    Application().SetBoxInterceptor([this](const TBoxRequest& box) { Boxes.push_back(box); });
+  }
+  ~TBoxRecorder() { Application().SetBoxInterceptor(nullptr); }
+};
+
+}  // namespace
+
+TEST(QtInput, ReachesTheButtonUnderTheErrorGuard) {
+  TBoxRecorder recorder;
+  TForm form(nullptr);
+  auto* button = new TBitBtn(&form);
+  button->SetParent(&form);
+  button->SetBounds(0, 0, 50, 20);
+  button->OnClick = [] { throw std::runtime_error("boom"); };
+  form.Show();
+  QTest::mouseClick(QtWidget(*button), Qt::LeftButton);
+  ASSERT_EQ(1u, recorder.Boxes.size());
+  EXPECT_EQ("boom.", recorder.Boxes[0].Text);
+}
+
+TEST(QtInput, KeyAutoRepeatDoesNotClickAgain) {
+  TForm form(nullptr);
+  auto* button = new TBitBtn(&form);
+  button->SetParent(&form);
+  button->SetBounds(0, 0, 50, 20);
+  int clicks = 0;
+  button->OnClick = [&] { ++clicks; };
+  form.Show();
+  QWidget* widget = QtWidget(*button);
+  widget->setFocus();
+  for (Qt::Key key : {Qt::Key_Return, Qt::Key_Space}) {
+    // What X11 sends for a held key: the first press, then release-press pairs marked as repeats.
+    QTest::sendKeyEvent(QTest::Press, widget, key, key == Qt::Key_Space ? " " : "\r", Qt::NoModifier);
+    for (int i = 0; i < 5; ++i) {
+      QKeyEvent up(QEvent::KeyRelease, key, Qt::NoModifier, {}, true);
+      QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier, {}, true);
+      QApplication::sendEvent(widget, &up);
+      QApplication::sendEvent(widget, &down);
+    }
+    QTest::sendKeyEvent(QTest::Release, widget, key, key == Qt::Key_Space ? " " : "\r", Qt::NoModifier);
+  }
+  EXPECT_EQ(2, clicks);
+}
+
+TEST(QtTimer, TicksThroughTheEventLoopAndEnablingAgainDoesNotRestart) {
+  TForm owner(nullptr);
+  auto* timer = new TTimer(&owner);
+  int ticks = 0;
+  timer->OnTimer = [&] { ++ticks; };
+  timer->SetInterval(60);
+  QTest::qWait(40);
+  timer->SetEnabled(true);  // already enabled: the first tick stays due at 60 ms
+  QTest::qWait(40);
+  EXPECT_GE(ticks, 1);
+  timer->SetEnabled(false);
+  const int stopped = ticks;
+  QTest::qWait(100);
+  EXPECT_EQ(stopped, ticks);
+}
+
+TEST(QtForm, FixedSizeWithoutMaximiseAndTheCaption) {
+  TForm form(nullptr);
+  form.SetCaption("TavreloPrint ");
+  form.SetClientSize(476, 409);
+  QWidget* window = QtWidget(form);
+  EXPECT_EQ(QSize(476, 409), window->minimumSize());
+  EXPECT_EQ(QSize(476, 409), window->maximumSize());
+  EXPECT_FALSE(window->windowFlags() & Qt::WindowMaximizeButtonHint);
+  EXPECT_TRUE(window->windowFlags() & Qt::WindowMinimizeButtonHint);
+  EXPECT_EQ("TavreloPrint ", window->windowTitle().toStdString());
+}
