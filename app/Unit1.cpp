@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #include "Catalogue.h"
+#include "OfficeExitWatch.h"
 #include "Palette.h"
 #include "app/office/TemplateLaunch.h"
 #include "mirror/Mirror.h"
@@ -144,5 +145,8 @@ void TForm1::RzRankListBox1Click() {
 }
 
 void TForm1::RzBitBtn1Click() {
-  if (!LaunchWordTemplate(ArticleCode)) Application().MessageDlg("Не могу запустить MS Word");
+  if (!LaunchWordTemplate(ArticleCode))
+    Application().MessageDlg("Не могу запустить MS Word");
+  else
+    WatchOfficeExits();
 }

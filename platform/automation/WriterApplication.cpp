@@ -60,7 +60,7 @@ class TWriterDocuments final : public TDispatch {
       return Raise(exception, Code(0x80070002), "Файл шаблона не найден: " + path);
     if (access(path.c_str(), R_OK) != 0)
       return Raise(exception, Code(0x80070005), "Нет доступа к файлу шаблона: " + path);
-    if (const int error = StartDetached(FOffice, {"soffice", "-n", path}))
+    if (const int error = StartDetached("LibreOffice Writer", FOffice, {"soffice", "-n", path}))
       return Raise(exception, Fail, "Не удалось запустить LibreOffice Writer: " + std::string(std::strerror(error)));
     return Ok;
   }

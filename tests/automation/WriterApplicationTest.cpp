@@ -9,6 +9,7 @@
 
 #include "platform/automation/AutomationError.h"
 #include "platform/automation/AutomationObject.h"
+#include "platform/automation/ChildReaper.h"
 #include "platform/automation/Utf16.h"
 #include "tests/automation/FakeSoffice.h"
 
@@ -20,10 +21,12 @@ std::string MakeTemplate(const std::string& directory, const std::string& name) 
   return path;
 }
 
-bool ProcessGone(pid_t pid) {
+// Polls the reaper until pid is gone from the process table (at most 20 s).
+bool ReapedAndGone(pid_t pid) {
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
   while (std::filesystem::exists("/proc/" + std::to_string(pid))) {
     if (std::chrono::steady_clock::now() > deadline) return false;
+    StartedChildren().Reap();
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
   return true;
@@ -79,7 +82,7 @@ TEST(WriterApplication, AddStartsTheOfficeDetachedWithTheTemplate) {
   EXPECT_EQ(calls[0].Session, calls[0].Pid) << "not in a session of its own";
 
   office.ReleaseHeld();
-  EXPECT_TRUE(ProcessGone(calls[0].Pid)) << "the ended program was not reaped";
+  EXPECT_TRUE(ReapedAndGone(calls[0].Pid)) << "the ended program was not reaped";
   std::filesystem::remove_all(folder);
 }
 
