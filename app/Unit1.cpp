@@ -2,6 +2,7 @@
 
 #include "Artwork.h"
 #include "Catalogue.h"
+#include "OfficeExitWatch.h"
 #include "Palette.h"
 #include "app/office/TemplateLaunch.h"
 #include "mirror/Mirror.h"
@@ -140,5 +141,8 @@ void TForm1::RzRankListBox1Click() {
 }
 
 void TForm1::RzBitBtn1Click() {
-  if (!LaunchWordTemplate(ArticleCode)) Application().MessageDlg("Не могу запустить MS Word");
+  if (!LaunchWordTemplate(ArticleCode))
+    Application().MessageDlg("Не могу запустить MS Word");
+  else
+    WatchOfficeExits();
 }

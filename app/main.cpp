@@ -1,7 +1,5 @@
 // Program entry: the application object, the main window, the event loop.
-#include <cstdio>
 #include <memory>
-#include <string>
 
 #include "Artwork.h"
 #include "Unit1.h"
@@ -11,11 +9,7 @@
 #include "platform/gui/WidgetSet.h"
 
 int main(int argc, char** argv) {
-  std::string problem;
-  if (!PlatformDisplayUsable(problem)) {
-    std::fprintf(stderr, "%sTo run it on a virtual display:  xvfb-run -a %s\n", problem.c_str(), argv[0]);
-    return 2;
-  }
+  if (!PlatformDisplayUsable(argv[0])) return 2;
   TComApartment apartment;
   const std::unique_ptr<TWidgetSet> widgetSet = CreatePlatformWidgetSet(argc, argv);
   Application().Initialize(*widgetSet);

@@ -3,7 +3,7 @@
 # need; does nothing when they are all there.
 set -euo pipefail
 
-build=(cmake ninja-build g++ pkg-config qt6-base-dev libjpeg62-turbo-dev fonts-liberation2)
+build=(cmake ninja-build g++ pkg-config qt6-base-dev libxcb1-dev libjpeg62-turbo-dev fonts-liberation2)
 office=(libreoffice-writer)
 case "${1:-}" in
   run) wanted=("${build[@]}") ;;

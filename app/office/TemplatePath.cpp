@@ -2,6 +2,7 @@
 #include "app/office/TemplatePath.h"
 
 #include <cerrno>
+#include <stdexcept>
 #include <system_error>
 
 #include "platform/automation/Utf16.h"
@@ -9,7 +10,37 @@
 #ifdef _WIN32
 #include <windows.h>
 #else
+#include <linux/limits.h>
 #include <unistd.h>
+#endif
+
+#ifndef _WIN32
+namespace {
+
+// The folder the process works in as the kernel still names it, without its " (deleted)" mark.
+std::string WorkingDirectoryName() {
+  std::string name(PATH_MAX, '\0');
+  const ssize_t length = readlink("/proc/self/cwd", name.data(), name.size());
+  if (length <= 0) return {};
+  name.resize(static_cast<std::size_t>(length));
+  const std::string deleted = " (deleted)";
+  if (name.ends_with(deleted)) name.resize(name.size() - deleted.size());
+  return name;
+}
+
+std::string WorkingDirectoryFailure(int error) {
+  const std::string name = WorkingDirectoryName();
+  const std::string where = name.empty() ? "" : ": " + name;
+  switch (error) {
+    case ENOENT:
+      return "Рабочая папка программы удалена" + where;
+    default:
+      return "Не удалось определить рабочую папку программы (системная ошибка " + std::to_string(error) +
+             ")" + where;
+  }
+}
+
+}  // namespace
 #endif
 
 std::u16string CurrentDirectory() {
@@ -21,7 +52,7 @@ std::u16string CurrentDirectory() {
 #else
   std::string buffer(256, '\0');
   while (!getcwd(buffer.data(), buffer.size())) {
-    if (errno != ERANGE) throw std::system_error(errno, std::generic_category());
+    if (errno != ERANGE) throw std::runtime_error(WorkingDirectoryFailure(errno));
     buffer.resize(buffer.size() * 2);
   }
   buffer.resize(buffer.find('\0'));

@@ -9,7 +9,8 @@ constexpr char16_t PathSeparator = u'\\';
 constexpr char16_t PathSeparator = u'/';
 #endif
 
-// The process's working directory as the system reports it.
+// The process's working directory as the system reports it. When there is none (the folder was
+// deleted), throws std::runtime_error with the Russian text to show.
 std::u16string CurrentDirectory();
 
 // directory + separator + "Shablons" + separator + articleCode + ".dot", by plain concatenation:

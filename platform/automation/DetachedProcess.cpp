@@ -1,15 +1,14 @@
-// posix_spawn with a new session; a detached waiter reaps the child so no zombie stays behind.
+// posix_spawn with a new session; the started child is handed to the reaper.
 #include "platform/automation/DetachedProcess.h"
 
 #include <spawn.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <csignal>
 #include <cstdlib>
-#include <thread>
+
+#include "platform/automation/ChildReaper.h"
 
 extern char** environ;
 
@@ -45,7 +44,7 @@ std::string FindOnPath(const std::string& name) {
   return {};
 }
 
-int StartDetached(const std::string& program, const std::vector<std::string>& argv) {
+int StartDetached(const char* name, const std::string& program, const std::vector<std::string>& argv) {
   std::vector<char*> args;
   for (const std::string& arg : argv) args.push_back(const_cast<char*>(arg.c_str()));
   args.push_back(nullptr);
@@ -56,14 +55,9 @@ int StartDetached(const std::string& program, const std::vector<std::string>& ar
   sigemptyset(&noSignals);
   posix_spawnattr_setsigmask(&attributes, &noSignals);
   posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID | POSIX_SPAWN_SETSIGMASK);
-  pid_t child = 0;
-  const int error = posix_spawn(&child, program.c_str(), nullptr, &attributes, args.data(), environ);
+  const int error = StartedChildren().Start(name, [&](pid_t& child) {
+    return posix_spawn(&child, program.c_str(), nullptr, &attributes, args.data(), environ);
+  });
   posix_spawnattr_destroy(&attributes);
-  if (error) return error;
-
-  std::thread([child] {
-    while (waitpid(child, nullptr, 0) < 0 && errno == EINTR) {
-    }
-  }).detach();
-  return 0;
+  return error;
 }

@@ -8,5 +8,6 @@
 std::string FindOnPath(const std::string& name);
 
 // Starts program with argv (argv[0] included) in a new session and returns without waiting;
-// the child is reaped when it ends. Returns 0 or the errno value of the failure.
-int StartDetached(const std::string& program, const std::vector<std::string>& argv);
+// the child is adopted by StartedChildren() under name (a literal), the name the user knows
+// it by. Returns 0 or the errno value of the failure.
+int StartDetached(const char* name, const std::string& program, const std::vector<std::string>& argv);

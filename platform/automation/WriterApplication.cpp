@@ -31,6 +31,29 @@ THResult Raise(TExcepInfo& exception, THResult code, const std::string& descript
   return ExceptionOccurred;
 }
 
+// Why the template could not be looked up, with the Windows code of that cause; the path
+// follows the text.
+struct TLookupFailure {
+  THResult Code;
+  std::string Text;
+};
+
+TLookupFailure LookupFailure(int error) {
+  switch (error) {
+    case ENOENT:
+    case ENOTDIR:
+      return {Code(0x80070002), "Файл шаблона не найден: "};
+    case EACCES:
+      return {Code(0x80070005), "Нет доступа к папке на пути к файлу шаблона: "};
+    case ENAMETOOLONG:
+      return {Code(0x800700CE), "Путь к файлу шаблона слишком длинный для системы: "};
+    case ELOOP:
+      return {Code(0x80070780), "Символические ссылки на пути к файлу шаблона образуют петлю: "};
+    default:
+      return {Fail, "Не удалось найти файл шаблона (системная ошибка " + std::to_string(error) + "): "};
+  }
+}
+
 class TWriterDocuments final : public TDispatch {
  public:
   explicit TWriterDocuments(std::string office) : FOffice(std::move(office)) {}
@@ -56,11 +79,14 @@ class TWriterDocuments final : public TDispatch {
 
   THResult Add(const std::string& path, TExcepInfo& exception) {
     struct stat info{};
-    if (stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
-      return Raise(exception, Code(0x80070002), "Файл шаблона не найден: " + path);
+    if (stat(path.c_str(), &info) != 0) {
+      const TLookupFailure failure = LookupFailure(errno);
+      return Raise(exception, failure.Code, failure.Text + path);
+    }
+    if (!S_ISREG(info.st_mode)) return Raise(exception, Code(0x80070002), "Файл шаблона не найден: " + path);
     if (access(path.c_str(), R_OK) != 0)
       return Raise(exception, Code(0x80070005), "Нет доступа к файлу шаблона: " + path);
-    if (const int error = StartDetached(FOffice, {"soffice", "-n", path}))
+    if (const int error = StartDetached("LibreOffice Writer", FOffice, {"soffice", "-n", path}))
       return Raise(exception, Fail, "Не удалось запустить LibreOffice Writer: " + std::string(std::strerror(error)));
     return Ok;
   }

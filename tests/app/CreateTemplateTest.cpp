@@ -80,4 +80,40 @@ TEST_F(CreateTemplate, NoOfficeProgramShowsTheMessageDialog) {
   std::filesystem::remove_all(empty);
 }
 
+// The started word processor's end as the user sees it: a failure is the error box with its
+// status, a clean exit or a program still running says nothing; an ended one is never a zombie.
+TEST_F(CreateTemplate, AnUnsuccessfulEndOfTheOfficeIsShownWithItsStatus) {
+  using TEnding = TFakeSoffice::TEnding;
+  struct Case {
+    TEnding Ending;
+    bool Hangs;
+    std::string Box;  // empty: no box
+  };
+  for (const Case& c : {Case{TEnding::ExitsWithOne, false, "LibreOffice Writer завершился с ошибкой: код возврата 1."},
+                        Case{TEnding::KillsItself, false, "LibreOffice Writer аварийно завершился: сигнал 9 (SIGKILL)"},
+                        Case{TEnding::Success, false, ""}, Case{TEnding::Success, true, ""}}) {
+    boxes.clear();
+    TFakeSoffice office(c.Hangs, c.Ending);
+    ClickRowAndPress(5);
+    const auto calls = office.WaitForCalls(1);
+    ASSERT_EQ(1u, calls.size());
+    const std::string gone = "/proc/" + std::to_string(calls[0].Pid);
+    if (c.Hangs) {
+      QTest::qWait(500);
+      EXPECT_TRUE(boxes.empty()) << "a running office was reported";
+      EXPECT_TRUE(std::filesystem::exists(gone));
+      office.ReleaseHeld();
+    }
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !std::filesystem::exists(gone); }, 20000)) << "not reaped";
+    QTest::qWait(250);  // ticks after the reap must not add a box
+    if (c.Box.empty()) {
+      EXPECT_TRUE(boxes.empty()) << boxes.front().Text;
+    } else {
+      ASSERT_EQ(1u, boxes.size()) << c.Box;
+      EXPECT_EQ(TBoxRequest::TIcon::Stop, boxes[0].Icon);
+      EXPECT_EQ(c.Box, boxes[0].Text);
+    }
+  }
+}
+
 }  // namespace

@@ -40,15 +40,18 @@ std::string MakeTemporaryDirectory(const std::string& name) {
 
 std::string TFakeSoffice::ProgramPath() { return FAKE_SOFFICE_DIR "/soffice"; }
 
-TFakeSoffice::TFakeSoffice(bool hold) : FRecord(MakeTemporaryDirectory("fake-soffice")) {
+TFakeSoffice::TFakeSoffice(bool hold, TEnding ending) : FRecord(MakeTemporaryDirectory("fake-soffice")) {
   const char* path = std::getenv("PATH");
   FPath = std::make_unique<TScopedEnvironment>("PATH", std::string(FAKE_SOFFICE_DIR) + ":" + (path ? path : ""));
   FRecordVariable = std::make_unique<TScopedEnvironment>("FAKE_SOFFICE_RECORD", FRecord);
   FHold = std::make_unique<TScopedEnvironment>("FAKE_SOFFICE_HOLD", hold ? FRecord + "/release" : "");
+  FEnding = std::make_unique<TScopedEnvironment>(
+      "FAKE_SOFFICE_END", ending == TEnding::ExitsWithOne ? "exit1" : ending == TEnding::KillsItself ? "kill" : "");
 }
 
 TFakeSoffice::~TFakeSoffice() {
   ReleaseHeld();
+  FEnding.reset();
   FHold.reset();
   FRecordVariable.reset();
   FPath.reset();

@@ -18,9 +18,12 @@ class TFakeSoffice {
     pid_t Session = 0;
   };
 
+  // How each start ends once it has recorded itself (and been released, with hold).
+  enum class TEnding { Success, ExitsWithOne, KillsItself };
+
   // Creates a fresh record folder and puts the fake first on PATH until destroyed. With hold,
   // every start waits until ReleaseHeld().
-  explicit TFakeSoffice(bool hold = false);
+  explicit TFakeSoffice(bool hold = false, TEnding ending = TEnding::Success);
   ~TFakeSoffice();
 
   // The starts recorded so far, in no particular order.
@@ -35,7 +38,7 @@ class TFakeSoffice {
 
  private:
   std::string FRecord;
-  std::unique_ptr<TScopedEnvironment> FPath, FRecordVariable, FHold;
+  std::unique_ptr<TScopedEnvironment> FPath, FRecordVariable, FHold, FEnding;
 };
 
 // A fresh empty folder under the temporary directory; name may hold any bytes but "/".

@@ -1,14 +1,19 @@
 // "Word.Application" on Linux, with the fake office program first on PATH.
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <thread>
 
 #include "platform/automation/AutomationError.h"
 #include "platform/automation/AutomationObject.h"
+#include "platform/automation/ChildReaper.h"
 #include "platform/automation/Utf16.h"
 #include "tests/automation/FakeSoffice.h"
 
@@ -20,13 +25,37 @@ std::string MakeTemplate(const std::string& directory, const std::string& name) 
   return path;
 }
 
-bool ProcessGone(pid_t pid) {
+// Polls the reaper until pid is gone from the process table (at most 20 s).
+bool ReapedAndGone(pid_t pid) {
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
   while (std::filesystem::exists("/proc/" + std::to_string(pid))) {
     if (std::chrono::steady_clock::now() > deadline) return false;
+    StartedChildren().Reap();
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
   return true;
+}
+
+// Runs look-up in a child process that, when this one is root, has dropped to "nobody", for
+// whom permissions hold; returns the text look-up gave.
+std::string WithoutPrivileges(const std::function<std::string()>& lookUp) {
+  int pipeEnds[2];
+  if (pipe(pipeEnds) != 0) return "no pipe";
+  const pid_t child = fork();
+  if (child == 0) {
+    close(pipeEnds[0]);
+    const bool dropped = geteuid() != 0 || (setgroups(0, nullptr) == 0 && setgid(65534) == 0 && setuid(65534) == 0);
+    const std::string text = dropped ? lookUp() : "could not drop privileges";
+    const bool written = write(pipeEnds[1], text.data(), text.size()) == static_cast<ssize_t>(text.size());
+    _exit(written ? 0 : 1);
+  }
+  close(pipeEnds[1]);
+  std::string text;
+  char buffer[512];
+  for (ssize_t n; (n = read(pipeEnds[0], buffer, sizeof buffer)) > 0;) text.append(buffer, n);
+  close(pipeEnds[0]);
+  waitpid(child, nullptr, 0);
+  return text;
 }
 
 std::string AddFailure(TAutomationObject& documents, const std::string& path) {
@@ -79,7 +108,7 @@ TEST(WriterApplication, AddStartsTheOfficeDetachedWithTheTemplate) {
   EXPECT_EQ(calls[0].Session, calls[0].Pid) << "not in a session of its own";
 
   office.ReleaseHeld();
-  EXPECT_TRUE(ProcessGone(calls[0].Pid)) << "the ended program was not reaped";
+  EXPECT_TRUE(ReapedAndGone(calls[0].Pid)) << "the ended program was not reaped";
   std::filesystem::remove_all(folder);
 }
 
@@ -98,5 +127,35 @@ TEST(WriterApplication, AddRefusesATemplateItCannotRead) {
     EXPECT_EQ(AddFailure(documents, unreadable), "Нет доступа к файлу шаблона: " + unreadable);
   }
   EXPECT_TRUE(office.Calls().empty());
+  std::filesystem::remove_all(folder);
+}
+
+TEST(WriterApplication, AddNamesWhyTheTemplateCannotBeLookedUp) {
+  TFakeSoffice office;
+  const std::string folder = MakeTemporaryDirectory("writer-lookup");
+  chmod(folder.c_str(), 0755);
+  std::filesystem::create_directory(folder + "/locked");
+  MakeTemplate(folder + "/locked", "KT5103.dot");
+  chmod((folder + "/locked").c_str(), 0);
+  std::filesystem::create_directory_symlink("loop", folder + "/loop");
+  const std::string tooLong = folder + "/" + std::string(300, 'a') + "/KT5104.dot";
+  TAutomationObject word = TAutomationObject::Create(u"Word.Application");
+  TAutomationObject documents = TAutomationObject::FromVariant(word.Get(u"Documents"));
+
+  struct Case {
+    std::string Path;
+    std::string Text;
+  };
+  for (const Case& c : {Case{folder + "/KT5101.dot", "Файл шаблона не найден: "},
+                        Case{folder + "/KT5101.dot/KT5102.dot", "Файл шаблона не найден: "},
+                        Case{tooLong, "Путь к файлу шаблона слишком длинный для системы: "},
+                        Case{folder + "/loop/KT5105.dot", "Символические ссылки на пути к файлу шаблона образуют петлю: "}})
+    EXPECT_EQ(AddFailure(documents, c.Path), c.Text + c.Path);
+
+  const std::string locked = folder + "/locked/KT5103.dot";
+  EXPECT_EQ(WithoutPrivileges([&] { return AddFailure(documents, locked); }),
+            "Нет доступа к папке на пути к файлу шаблона: " + locked);
+  EXPECT_TRUE(office.Calls().empty());
+  chmod((folder + "/locked").c_str(), 0755);
   std::filesystem::remove_all(folder);
 }

@@ -1,10 +1,12 @@
 // The create-template sequence: the template path, the calls in order against a recording
 // server, and end to end through the Linux server with the fake office program.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <stdexcept>
 
 #include "app/office/TemplateLaunch.h"
 #include "platform/automation/AutomationError.h"
@@ -139,4 +141,47 @@ TEST(TemplateLaunch, NoOfficeOnPathMeansItCannotStart) {
   TScopedEnvironment path("PATH", empty);
   EXPECT_FALSE(LaunchWordTemplate("KT5106"));
   std::filesystem::remove(empty);
+}
+
+TEST(TemplateLaunch, ADeletedWorkingFolderIsNamed) {
+  TFakeSoffice office;
+  const std::string folder = MakeTemporaryDirectory("deleted-cwd");
+  {
+    TScopedDirectory inFolder(folder);
+    std::filesystem::remove(folder);
+    try {
+      LaunchWordTemplate("KT5101");
+      ADD_FAILURE() << "no failure in a deleted folder";
+    } catch (const std::runtime_error& error) {
+      EXPECT_STREQ(error.what(), ("Рабочая папка программы удалена: " + folder).c_str());
+    }
+  }
+  EXPECT_TRUE(office.Calls().empty());
+}
+
+TEST(TemplateLaunch, AWorkingFolderTooDeepForThePathIsNamed) {
+  TFakeSoffice office;
+  const std::string top = MakeTemporaryDirectory("deep-cwd");
+  const std::filesystem::path old = std::filesystem::current_path();
+  // Each step is relative, so the folders can be made and removed past the system's path limit.
+  const std::string step(200, 'd');
+  ASSERT_EQ(chdir(top.c_str()), 0);
+  int depth = 0;
+  for (; depth < 25; ++depth) {
+    if (mkdir(step.c_str(), 0700) != 0 || chdir(step.c_str()) != 0) break;
+  }
+  const std::string expected = ToUtf8(TemplatePath(CurrentDirectory(), "KT5101"));
+  try {
+    LaunchWordTemplate("KT5101");
+    ADD_FAILURE() << "no failure for a path of " << expected.size() << " bytes";
+  } catch (const TAutomationException& error) {
+    EXPECT_EQ(error.what(), "Путь к файлу шаблона слишком длинный для системы: " + expected);
+  }
+  for (; depth > 0; --depth) {
+    if (chdir("..") != 0 || rmdir(step.c_str()) != 0) break;
+  }
+  EXPECT_EQ(depth, 0);
+  std::filesystem::current_path(old);
+  std::filesystem::remove(top);
+  EXPECT_TRUE(office.Calls().empty());
 }

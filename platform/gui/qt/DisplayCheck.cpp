@@ -1,0 +1,128 @@
+// The display check: Qt's platform choice, its plugin folders, and a real connection to the
+// X or Wayland display.
+#include "platform/gui/qt/DisplayCheck.h"
+
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+#include <xcb/xcb.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QLibraryInfo>
+#include <QPluginLoader>
+#include <QSet>
+#include <QStringList>
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+QString Environment(const char* name) { return QString::fromLocal8Bit(qgetenv(name)); }
+
+// The platforms Qt tries, in order, as it chooses them when the application is created.
+QStringList CandidatePlatforms() {
+  QString names = Environment("QT_QPA_PLATFORM");
+  if (names.isEmpty()) {
+    names = "xcb";
+    const QString desktops = (Environment("XDG_CURRENT_DESKTOP") + Environment("XDG_SESSION_DESKTOP")).toLower();
+    if (Environment("XDG_SESSION_TYPE") == "wayland" && !desktops.contains("gnome")) names = "wayland;xcb";
+  }
+  QStringList platforms;
+  for (const QString& entry : names.split(';', Qt::SkipEmptyParts))
+    platforms.append(entry.section(':', 0, 0).toLower());  // arguments follow a ":"
+  return platforms;
+}
+
+// The keys of every platform plugin in the folders Qt searches.
+QSet<QString> InstalledPlatforms() {
+  QStringList folders;
+  if (const QString own = Environment("QT_QPA_PLATFORM_PLUGIN_PATH"); !own.isEmpty()) folders.append(own);
+  for (const QString& path : Environment("QT_PLUGIN_PATH").split(':', Qt::SkipEmptyParts))
+    folders.append(path + "/platforms");
+  folders.append(QLibraryInfo::path(QLibraryInfo::PluginsPath) + "/platforms");
+  folders.append(QFileInfo("/proc/self/exe").canonicalPath() + "/platforms");
+  QSet<QString> keys;
+  for (const QString& folder : folders) {
+    for (const QFileInfo& file : QDir(folder).entryInfoList(QDir::Files)) {
+      const QJsonObject data = QPluginLoader(file.absoluteFilePath()).metaData().value("MetaData").toObject();
+      for (const QJsonValue& key : data.value("Keys").toArray()) keys.insert(key.toString().toLower());
+    }
+  }
+  return keys;
+}
+
+bool XDisplayOpens() {
+  xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+  const bool opened = !xcb_connection_has_error(connection);
+  xcb_disconnect(connection);
+  return opened;
+}
+
+bool WaylandDisplayOpens() {
+  QString name = Environment("WAYLAND_DISPLAY");
+  if (name.isEmpty()) name = "wayland-0";
+  if (!name.startsWith('/')) {
+    const QString runtime = Environment("XDG_RUNTIME_DIR");
+    if (runtime.isEmpty()) return false;
+    name = runtime + "/" + name;
+  }
+  const QByteArray path = QFile::encodeName(name);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  if (static_cast<std::size_t>(path.size()) >= sizeof address.sun_path) return false;
+  std::copy(path.begin(), path.end(), address.sun_path);
+  const int socketHandle = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  if (socketHandle < 0) return false;
+  const bool opened = connect(socketHandle, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+  close(socketHandle);
+  return opened;
+}
+
+// Empty when the platform can be used; otherwise why not, as one line.
+QString PlatformProblem(const QString& platform, const QSet<QString>& installed) {
+  if (!installed.contains(platform)) {
+    QStringList names = installed.values();
+    names.sort();
+    return QString("the display platform \"%1\" is not installed (installed: %2).").arg(platform, names.join(", "));
+  }
+  if (platform == "xcb" && !XDisplayOpens()) {
+    const QString display = Environment("DISPLAY");
+    if (display.isEmpty()) {
+      QString problem = QString("it needs an X display, and DISPLAY is %1.")
+                            .arg(qEnvironmentVariableIsSet("DISPLAY") ? "empty" : "not set");
+      if (!Environment("WAYLAND_DISPLAY").isEmpty())
+        problem += " WAYLAND_DISPLAY alone is not enough: the program draws through X11 (Xwayland sets DISPLAY).";
+      return problem;
+    }
+    return QString("the X display \"%1\" named by DISPLAY cannot be opened: no X server answers there, or it refuses "
+                   "this user.")
+        .arg(display);
+  }
+  if (platform.startsWith("wayland") && !WaylandDisplayOpens())
+    return "the Wayland display named by WAYLAND_DISPLAY cannot be opened.";
+  return {};
+}
+
+}  // namespace
+
+bool DisplayUsable(const char* programPath) {
+  const QSet<QString> installed = InstalledPlatforms();
+  const QStringList platforms = CandidatePlatforms();
+  QStringList problems;
+  for (const QString& platform : platforms) {
+    const QString problem = PlatformProblem(platform, installed);
+    if (problem.isEmpty()) return true;
+    problems.append(problem);
+  }
+  const bool chosen = !Environment("QT_QPA_PLATFORM").isEmpty();
+  QString text = "TavreloPrint cannot start: " + (problems.isEmpty() ? "QT_QPA_PLATFORM names no platform." : problems.join("\n  "));
+  if (chosen) text += QString("\n(QT_QPA_PLATFORM=%1 chooses the display platform.)").arg(Environment("QT_QPA_PLATFORM"));
+  text += QString("\nTo start it on a virtual display:  %1xvfb-run -a %2\n")
+              .arg(chosen ? "env -u QT_QPA_PLATFORM " : "", QString::fromLocal8Bit(programPath));
+  std::fputs(text.toLocal8Bit().constData(), stderr);
+  return false;
+}

@@ -1,0 +1,8 @@
+// Whether Qt can open the display platform it would choose, asked before Qt is started: Qt
+// aborts when it cannot, and the user would see a core dump instead of what to do.
+#pragma once
+
+// Mirrors Qt's choice (QT_QPA_PLATFORM, else the session's default) and really opens the
+// display of each candidate. When none can be used, writes to stderr what is wrong and how to
+// start programPath, and returns false.
+bool DisplayUsable(const char* programPath);
