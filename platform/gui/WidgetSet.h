@@ -99,7 +99,7 @@ class TWidgetSet {
 TWidgetSet& WidgetSet();
 void SetWidgetSet(TWidgetSet* widgetSet);
 
-// Provided by the platform's backend. When no usable display can be had, says why and how to
-// start the program instead, and returns false.
-bool PlatformDisplayUsable(std::string& problem);
+// Provided by the platform's backend. When no usable display can be had, says on the standard
+// error what is wrong and how to start the program instead, and returns false.
+bool PlatformDisplayUsable(const char* programPath);
 std::unique_ptr<TWidgetSet> CreatePlatformWidgetSet(int& argc, char** argv);

@@ -9,9 +9,9 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
-#include <cstdlib>
 
 #include "ControlWidget.h"
+#include "DisplayCheck.h"
 #include "QtConvert.h"
 #include "QtPeer.h"
 #include "QtTimerPeer.h"
@@ -86,11 +86,7 @@ void TQtWidgetSet::MessageDlg(const std::string& title, const std::string& text)
 
 int TQtWidgetSet::Run() { return QApplication::exec(); }
 
-bool PlatformDisplayUsable(std::string& problem) {
-  if (std::getenv("QT_QPA_PLATFORM") || std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY")) return true;
-  problem = "TavreloPrint needs a graphical display, and none is set (DISPLAY is empty).\n";
-  return false;
-}
+bool PlatformDisplayUsable(const char* programPath) { return DisplayUsable(programPath); }
 
 std::unique_ptr<TWidgetSet> CreatePlatformWidgetSet(int& argc, char** argv) {
   return std::make_unique<TQtWidgetSet>(argc, argv);
