@@ -17,6 +17,6 @@ std::string Millimetres(int hundredths) {
 
 std::string SheetCaption(const TLabelArticle& article) {
   return std::string(article.Code) + " · " + Millimetres(article.WidthHundredthsMm) + " x " +
-         Millimetres(article.HeightHundredthsMm) + " мм · " + std::to_string(article.LabelsPerSheet) +
-         " шт. на листе";
+         Millimetres(article.HeightHundredthsMm) + " мм · " +
+         std::to_string(article.LabelsPerSheet) + " шт. на листе";
 }

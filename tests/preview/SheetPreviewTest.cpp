@@ -58,7 +58,8 @@ void ExpectLinesAt(const std::vector<int>& found, const std::vector<int>& edgesT
                    double pixelsPerTwip, const std::string& where) {
   ASSERT_EQ(edgesTwips.size(), found.size()) << where;
   for (std::size_t i = 0; i < found.size(); ++i)
-    EXPECT_LE(std::abs(found[i] - (origin + edgesTwips[i] * pixelsPerTwip)), 1.0) << where << " edge " << i;
+    EXPECT_LE(std::abs(found[i] - (origin + edgesTwips[i] * pixelsPerTwip)), 1.0)
+        << where << " edge " << i;
 }
 
 }  // namespace
@@ -83,9 +84,11 @@ TEST(SheetPreview, EveryArticleIsItsTemplateGridOnAnA4PageToScale) {
       return c == SheetPreviewOutlineColor || c == SheetPreviewLabelColor;
     };
     for (int x = page.Left; x <= page.Right; ++x)
-      for (int y : {page.Top, page.Bottom}) EXPECT_TRUE(isOutline(x, y)) << "outline at " << x << "," << y;
+      for (int y : {page.Top, page.Bottom})
+        EXPECT_TRUE(isOutline(x, y)) << "outline at " << x << "," << y;
     for (int y = page.Top; y <= page.Bottom; ++y)
-      for (int x : {page.Left, page.Right}) EXPECT_TRUE(isOutline(x, y)) << "outline at " << x << "," << y;
+      for (int x : {page.Left, page.Right})
+        EXPECT_TRUE(isOutline(x, y)) << "outline at " << x << "," << y;
     EXPECT_EQ(Background, PixelAt(bitmap, 0, 0));
     EXPECT_EQ(Background, PixelAt(bitmap, bitmap.Width() - 1, bitmap.Height() - 1));
 
@@ -99,16 +102,17 @@ TEST(SheetPreview, EveryArticleIsItsTemplateGridOnAnA4PageToScale) {
     };
     for (int row = 0; row < grid.Rows; ++row) {
       const int y = middle(grid.RowEdgesTwips, row, page.Top);
-      ExpectLinesAt(PixelsAcross(bitmap, y, SheetPreviewLabelColor), grid.ColumnEdgesTwips, page.Left,
-                    scale, "label row " + std::to_string(row));
+      ExpectLinesAt(PixelsAcross(bitmap, y, SheetPreviewLabelColor), grid.ColumnEdgesTwips,
+                    page.Left, scale, "label row " + std::to_string(row));
       for (int column = 0; column < grid.Columns; ++column)
-        EXPECT_EQ(SheetPreviewPaperColor, PixelAt(bitmap, middle(grid.ColumnEdgesTwips, column, page.Left), y))
+        EXPECT_EQ(SheetPreviewPaperColor,
+                  PixelAt(bitmap, middle(grid.ColumnEdgesTwips, column, page.Left), y))
             << "label " << row << "," << column;
     }
     for (int column = 0; column < grid.Columns; ++column) {
       const int x = middle(grid.ColumnEdgesTwips, column, page.Left);
-      ExpectLinesAt(PixelsDown(bitmap, x, SheetPreviewLabelColor), grid.RowEdgesTwips, page.Top, scale,
-                    "label column " + std::to_string(column));
+      ExpectLinesAt(PixelsDown(bitmap, x, SheetPreviewLabelColor), grid.RowEdgesTwips, page.Top,
+                    scale, "label column " + std::to_string(column));
     }
   }
 }
@@ -123,5 +127,6 @@ TEST(SheetPreview, RedrawingIntoAUsedBitmapLeavesNothingOfThePreviousSheet) {
   ASSERT_EQ(fresh.Width(), reused.Width());
   ASSERT_EQ(fresh.Height(), reused.Height());
   for (int y = 0; y < fresh.Height(); ++y)
-    ASSERT_EQ(0, std::memcmp(fresh.ScanLine(y), reused.ScanLine(y), std::size_t(fresh.Width()) * 3)) << "row " << y;
+    ASSERT_EQ(0, std::memcmp(fresh.ScanLine(y), reused.ScanLine(y), std::size_t(fresh.Width()) * 3))
+        << "row " << y;
 }
