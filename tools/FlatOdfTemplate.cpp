@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "tools/LabelGrid.h"
+#include "app/LabelGrid.h"
 
 namespace {
 

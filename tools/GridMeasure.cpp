@@ -6,7 +6,7 @@
 #include <functional>
 #include <vector>
 
-#include "tools/LabelGrid.h"
+#include "app/LabelGrid.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "app/Catalogue.h"
 #include "tools/CheckerboardCells.h"
 #include "tools/GridMeasure.h"
-#include "tools/LabelGrid.h"
+#include "app/LabelGrid.h"
 #include "tools/PgmImage.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <stdexcept>
 
 #include "app/Catalogue.h"
-#include "tools/LabelGrid.h"
+#include "app/LabelGrid.h"
 
 namespace {
 

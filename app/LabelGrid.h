@@ -1,5 +1,6 @@
 // Where an article's labels sit on an A4 portrait sheet: the grid of cells, centred on the page,
 // with every edge in twips (1/1440 inch), the unit the word processor stores table geometry in.
+// The template generator and the program's sheet preview both draw from it.
 #pragma once
 
 #include <vector>

@@ -1,5 +1,5 @@
 // Grid geometry of a label sheet: columns, rows and centred cell edges in twips.
-#include "tools/LabelGrid.h"
+#include "LabelGrid.h"
 
 #include <stdexcept>
 #include <string>

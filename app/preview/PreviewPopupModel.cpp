@@ -1,0 +1,91 @@
+// The preview popup's show and hide rules and its placement beside the pointer.
+#include "PreviewPopupModel.h"
+
+#include <algorithm>
+
+namespace {
+
+// Where the popup stands off the pointer: the hot spot is the arrow's tip, the arrow hangs below.
+constexpr int BelowPointer = 20;
+constexpr int AbovePointer = 4;
+constexpr int BesidePointer = 16;
+constexpr int RightOfPointer = 2;
+
+int Clamped(int value, int low, int high) { return std::max(low, std::min(value, high)); }
+
+}  // namespace
+
+void TPreviewPopupModel::PointerMoved(int row, TPoint screenPos, TTime now) {
+  if (row == FPointerRow && screenPos == FPointer) return;
+  FPointerRow = row;
+  FPointer = screenPos;
+  if (Shown()) {
+    if (row == FShownRow) return;
+    Hide();
+    FWarmUntil = now + FDelays.Warm;
+  }
+  FPendingRow = -1;
+  if (row < 0 || Blocked()) return;
+  const bool warm = FWarmUntil && now < *FWarmUntil;
+  FPendingRow = row;
+  FPendingAt = now + (warm ? FDelays.Reshow : FDelays.Show);
+}
+
+void TPreviewPopupModel::Tick(TTime now) {
+  if (FPendingRow < 0 || now < FPendingAt) return;
+  FShownRow = FPendingRow;
+  FAnchor = FPointer;
+  FPendingRow = -1;
+}
+
+std::optional<TPreviewPopupModel::TTime> TPreviewPopupModel::NextTick() const {
+  if (FPendingRow < 0) return std::nullopt;
+  return FPendingAt;
+}
+
+void TPreviewPopupModel::Hide() { FShownRow = -1; }
+
+void TPreviewPopupModel::Dismiss() {
+  Hide();
+  FPendingRow = -1;
+  FWarmUntil.reset();
+}
+
+void TPreviewPopupModel::Deactivated() {
+  Dismiss();
+  FInactive = true;
+}
+
+void TPreviewPopupModel::Activated() { FInactive = false; }
+
+void TPreviewPopupModel::ShiftDragStarted() {
+  Dismiss();
+  FDragging = true;
+}
+
+void TPreviewPopupModel::ShiftDragEnded() { FDragging = false; }
+
+void TPreviewPopupModel::HelpPageOpened() {
+  Dismiss();
+  FHelpOpen = true;
+}
+
+void TPreviewPopupModel::HelpPageClosed() { FHelpOpen = false; }
+
+TRect TPreviewPopupModel::Placement(int width, int height, const TRect& screen) const {
+  const TPoint p = FAnchor;
+  const int maxLeft = std::max(screen.Left, screen.Right - width);
+  const int maxTop = std::max(screen.Top, screen.Bottom - height);
+  if (p.Y + BelowPointer + height <= screen.Bottom)
+    return Bounds(Clamped(p.X + RightOfPointer, screen.Left, maxLeft), p.Y + BelowPointer, width,
+                  height);
+  if (p.Y - AbovePointer - height >= screen.Top)
+    return Bounds(Clamped(p.X + RightOfPointer, screen.Left, maxLeft), p.Y - AbovePointer - height,
+                  width, height);
+  const int top = Clamped(p.Y - height / 2, screen.Top, maxTop);
+  if (p.X + BesidePointer + width <= screen.Right)
+    return Bounds(p.X + BesidePointer, top, width, height);
+  if (p.X - BesidePointer - width >= screen.Left)
+    return Bounds(p.X - BesidePointer - width, top, width, height);
+  return Bounds(Clamped(p.X + BesidePointer, screen.Left, maxLeft), top, width, height);
+}
