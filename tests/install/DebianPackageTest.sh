@@ -93,9 +93,10 @@ head -1 "$copyright" | grep -qx 'Format: https://www.debian.org/doc/packaging-ma
 for files in '*' 'Shablons/*' 'resources/*'; do
   grep -qxF "Files: $files" "$copyright" || fail "copyright file has no paragraph for $files"
 done
-# The stand-alone licence paragraph: its text lines, unindented, with " ." back to empty lines.
+# The stand-alone licence paragraph's text lines, unindented, " ." back to an empty line; a line
+# of only a space (which would end the paragraph for some readers) stays and so differs.
 awk '/^$/ { inLicence = 0 } inLicence && /^ / { print } prev == "" && /^License: Expat$/ { inLicence = 1 }
-     { prev = $0 }' "$copyright" | sed 's/^ //; s/^\.$//' >"$work/quoted"
+     { prev = $0 }' "$copyright" | sed 's/^ \.$//; t; s/^ \([^ ]\)/\1/' >"$work/quoted"
 sed -n '/^Permission is hereby granted/,$p' "$source/LICENSE" >"$work/licence"
 diff -u "$work/licence" "$work/quoted" >&2 || fail "copyright file's licence text differs from LICENSE"
 
