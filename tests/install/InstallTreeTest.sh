@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs the build into a staging directory under the /usr prefix, checks the installed tree and
-# its desktop entry, and starts the installed program the way the entry says.
+# Installs the build into a staging directory under the /usr prefix, checks the installed tree, its
+# desktop entry and the texts written at install time, and starts the installed program the way
+# the entry says.
 # Usage: InstallTreeTest.sh <cmake> <build dir>
 set -euo pipefail
 cmake=$1 build=$2
@@ -21,8 +22,32 @@ for number in $(seq 5101 5120); do
 done
 count=$(find "$templates" -type f | wc -l)
 [ "$count" -eq 20 ] || fail "expected the twenty templates, found $count files"
-icon=$stage/usr/share/icons/hicolor/256x256/apps/tavreloprint.png
-file "$icon" | grep -q 'PNG image data, 256 x 256' || fail "icon missing or not a 256x256 PNG"
+for size in 48 64 128 256; do
+  icon=$stage/usr/share/icons/hicolor/${size}x$size/apps/tavreloprint.png
+  file "$icon" | grep -q "PNG image data, $size x $size" || fail "icon missing or not ${size}x$size: $icon"
+done
+
+# The texts written at install time name the installed data folder and the configured support
+# address.
+supportEmail=$(sed -n 's/^TAVRELO_SUPPORT_EMAIL:STRING=//p' "$build/CMakeCache.txt")
+[ -n "$supportEmail" ] || fail "no TAVRELO_SUPPORT_EMAIL in the build's cache"
+texts=$work/texts
+mkdir "$texts"
+for manual in man1 ru/man1; do
+  page=$stage/usr/share/man/$manual/TavreloPrint.1.gz
+  text=$texts/TavreloPrint.${manual%%/*}.1
+  [ -f "$page" ] || { fail "manual page $manual missing"; continue; }
+  gzip -dc "$page" >"$text"
+  grep -qF /usr/share/tavreloprint/Shablons "$text" ||
+    fail "manual page $manual does not name the installed templates"
+done
+doc=$stage/usr/share/doc/tavreloprint
+cp "$doc/copyright" "$texts/" || fail "no copyright file"
+gzip -dc "$doc/changelog.gz" >"$texts/changelog" || fail "no compressed changelog"
+cp "$stage"/usr/share/metainfo/*.metainfo.xml "$texts/" || fail "no AppStream metadata"
+for text in "$texts"/*; do
+  grep -qF "$supportEmail" "$text" || fail "$(basename "$text") lacks the support address $supportEmail"
+done
 
 entry=$stage/usr/share/applications/tavreloprint.desktop
 [ -f "$entry" ] || { fail "desktop entry missing"; exit 1; }
