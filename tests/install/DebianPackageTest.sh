@@ -73,7 +73,7 @@ for manual in man1 ru/man1; do
   LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 "$page" 2>"$work/man.log" |
     LC_ALL=C.UTF-8 sed 's/.\x08//g' >"$rendered" || fail "man $manual failed"
   [ ! -s "$work/man.log" ] || { fail "man $manual warns:"; cat "$work/man.log" >&2; }
-  for wanted in Shablons DISPLAY PATH soffice 134 "$supportUrl"; do
+  for wanted in Shablons DISPLAY PATH soffice xvfb "$supportUrl"; do
     grep -qF "$wanted" "$rendered" || fail "manual page $manual does not mention $wanted"
   done
 done
