@@ -11,9 +11,7 @@ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
   -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-wine.cmake" >/dev/null
 cmake --build "$build" -j2
 
-export WINEPREFIX="$build/wineprefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-rm -rf "$WINEPREFIX"
-# Creating the prefix and starting its services here keeps each test from waiting for them.
-wine cmd /c exit 0 >/dev/null 2>&1
+export WINEPREFIX="$build/wineprefix"
+trap 'wineserver -k 2>/dev/null || true' EXIT
+sh "$root/scripts/wine-prefix.sh" "$WINEPREFIX"
 ctest --test-dir "$build" --output-on-failure
-wineserver -k || true
