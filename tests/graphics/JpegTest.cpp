@@ -42,10 +42,18 @@ TEST(Jpeg, DecodesTheLogoIntoBlueGreenRedRows) {
   EXPECT_EQ(LogoChecksum, PixelChecksum(bitmap)) << std::hex << std::showbase << PixelChecksum(bitmap);
 }
 
+// The logo with a run of its compressed data overwritten: a stream that still decodes to a picture
+// of the right size, with damage the library reports only as a warning.
+std::vector<std::uint8_t> Corrupted(std::vector<std::uint8_t> bytes) {
+  std::fill(bytes.begin() + bytes.size() * 3 / 4, bytes.begin() + bytes.size() * 3 / 4 + 8, 0x5A);
+  return bytes;
+}
+
 TEST(Jpeg, BrokenPicturesThrowAndLeaveTheProcessAlive) {
   const std::vector<std::uint8_t> logo = Logo();
   const std::vector<std::uint8_t> cases[] = {
       {logo.begin(), logo.begin() + logo.size() / 2},  // truncated
+      Corrupted(logo),
       {logo.begin(), logo.begin() + 20},                // header only
       {'n', 'o', 't', ' ', 'a', ' ', 'j', 'p', 'e', 'g'},
       {},
