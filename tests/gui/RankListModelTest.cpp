@@ -39,9 +39,10 @@ TStep ShiftDrag(int row, TPlace place, int placeRow = -1) {
 TStep PlainDrag(int row, TPlace place, int placeRow = -1, int viaRow = -1) {
   return {.Kind = TStep::TKind::Drag, .Row = row, .Place = place, .PlaceRow = placeRow, .ViaRow = viaRow};
 }
-TStep ShiftPress(int row) { return {.Kind = TStep::TKind::Press, .Shift = ssShift, .Row = row}; }
-TStep ShiftRelease(int placeRow) {
-  return {.Kind = TStep::TKind::Release, .Shift = ssShift, .Place = TPlace::Row, .PlaceRow = placeRow};
+// A press and a release on their own, so that keys can come between them.
+TStep PressOn(int row, unsigned shift) { return {.Kind = TStep::TKind::Press, .Shift = shift, .Row = row}; }
+TStep ReleaseOver(int row, unsigned shift) {
+  return {.Kind = TStep::TKind::Release, .Shift = shift, .Place = TPlace::Row, .PlaceRow = row};
 }
 
 TPoint PointAt(const TFakeListView& view, TPlace place, int row) {
@@ -278,10 +279,15 @@ TEST(RankListModel, GestureSequences) {
        "KT5120",
        {"KT5120", "KT5120"}},
       {"a Shift+arrow move during a Shift-drag takes the entry off the drag",
-       {ShiftPress(2), ShiftKey(TKey::Down), ShiftRelease(10)},
+       {PressOn(2, ssShift), ShiftKey(TKey::Down), ReleaseOver(10, ssShift)},
        {{2, "KT5104"}, {3, "KT5103"}},
        "KT5103",
        {"KT5103"}},
+      {"a Shift-drag still drops its entry after keys moved another one past it",
+       {PressOn(5, ssShift), Key(TKey::Up), ShiftKey(TKey::Down), ReleaseOver(10, ssShift)},
+       {{4, "KT5105"}, {5, "KT5107"}, {9, "KT5111"}, {10, "KT5106"}, {11, "KT5112"}},
+       "KT5106",
+       {"KT5106", "KT5105"}},
       {"a drag without Shift moves nothing and records the entry under the pointer at release",
        {PlainDrag(2, TPlace::Row, 5)},
        {},
@@ -297,6 +303,12 @@ TEST(RankListModel, GestureSequences) {
        {},
        "KT5106",
        {"KT5103", "KT5106"}},
+      {"a drag without Shift records the entry that keys moved under the pointer",
+       {PressOn(2, ssNone), Type("kt5101"), ShiftKey(TKey::Down), ShiftKey(TKey::Down),
+        ReleaseOver(2, ssNone)},
+       {{0, "KT5102"}, {1, "KT5103"}, {2, "KT5101"}},
+       "KT5101",
+       {"KT5103", "KT5101"}},
   };
 
   for (const TGestureCase& gesture : cases) {
