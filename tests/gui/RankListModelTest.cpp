@@ -375,6 +375,7 @@ TEST(RankListModel, KeysThatAreNotTheListsGoOnToItsParent) {
       {"Ctrl+K", {TKey::Other, "\x0b", ssCtrl}, false},
       {"Alt+k", {TKey::Other, "k", ssAlt}, false},
       {"a key that types nothing", {TKey::Other, ""}, false},
+      {"Delete, which types a control character", {TKey::Other, "\x7f"}, false},
       {"Shift+K types a capital", {TKey::Other, "K", ssShift}, true},
       {"Space types", {TKey::Space, " "}, true},
   };
