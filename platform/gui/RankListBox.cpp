@@ -1,3 +1,4 @@
+// The layer's reorderable list box: the Qt list widget and its model behind the component API.
 #include "RankListBox.h"
 
 #include "Application.h"
@@ -5,24 +6,20 @@
 
 TRankListBox::TRankListBox(TComponent* owner)
     : TWinControl(owner, new TRankListWidget), FList(static_cast<TRankListWidget&>(*Widget())) {
-  FList.OnClick = [this] {
+  FList.Model().OnClick = [this] {
     if (OnClick) Application().Guard(OnClick);
   };
 }
 
 void TRankListBox::SetFont(const TFont& font) { FList.setFont(ToQFont(font)); }
 
-void TRankListBox::AddItem(const std::string& text) { FList.addItem(QString::fromStdString(text)); }
+void TRankListBox::AddItem(const std::string& text) { FList.Model().AddItem(text); }
 
-std::vector<std::string> TRankListBox::Items() const {
-  std::vector<std::string> items;
-  for (int row = 0; row < FList.count(); ++row) items.push_back(FList.item(row)->text().toStdString());
-  return items;
-}
+std::vector<std::string> TRankListBox::Items() const { return FList.Model().Items(); }
 
-int TRankListBox::ItemIndex() const { return FList.SelectedRow(); }
+int TRankListBox::ItemIndex() const { return FList.Model().SelectedRow(); }
 
 std::string TRankListBox::SelectedText() const {
   const int row = ItemIndex();
-  return row < 0 ? std::string() : FList.item(row)->text().toStdString();
+  return row < 0 ? std::string() : FList.Model().Items()[row];
 }

@@ -1,4 +1,4 @@
-// The list that lets its user reorder entries and find them by typing (see RankListWidget.h).
+// The list that lets its user reorder entries and find them by typing (see RankListModel.h).
 #pragma once
 
 #include <functional>

@@ -1,27 +1,17 @@
-// The list box the user can reorder: Shift+drag and Shift+arrow moves, incremental search, a flat
-// frame, and a click notification only for the gestures that select an entry.
+// The reorderable list on Qt: passes its input to the list's model (RankListModel.h) and shows the
+// model's items and selection with its own flat frame and rows.
 #pragma once
 
 #include <QListWidget>
-#include <QPersistentModelIndex>
-#include <QString>
-#include <chrono>
-#include <functional>
 
-class TRankListWidget : public QListWidget {
+#include "platform/gui/RankListModel.h"
+
+class TRankListWidget : public QListWidget, private TRankListView {
  public:
   explicit TRankListWidget(QWidget* parent = nullptr);
 
-  // Sent when the user selects an entry with the mouse or moves the selection with the plain
-  // navigation keys, and when Backspace empties the search text; always with an entry selected.
-  std::function<void()> OnClick;
-  // Sounds when a typed character matches no entry.
-  std::function<void()> OnBeep;
-  // Monotonic time for the search text's reset; replaceable so tests need not sleep.
-  std::function<std::chrono::milliseconds()> Clock;
-
-  // The selected row, or -1.
-  int SelectedRow() const;
+  TRankListModel& Model() { return FModel; }
+  const TRankListModel& Model() const { return FModel; }
 
  protected:
   bool event(QEvent* event) override;
@@ -32,27 +22,21 @@ class TRankListWidget : public QListWidget {
   void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
-  void SelectRow(int row);
-  void NotifyClick();
-  // Plain Up/Down/PageUp/PageDown/Home/End/Left/Right: selects and notifies when it moved.
-  void Navigate(int key);
-  // Shift+Up/Down/Home/End; false when the key goes on as the plain key.
-  bool MoveSelected(int key);
-  void MoveRow(int from, int to);
-  void Search(const QString& typed);
-  // The first row whose text begins with `text`, letter case ignored, or -1.
-  int FirstRowStartingWith(const QString& text) const;
-  void Backspace();
-  bool SearchTextExpired() const;
-  // The point in viewport coordinates, kept inside the list's own rectangle.
-  QPoint ConfinedToList(QPoint viewportPos) const;
-  int DropRow(QPoint viewportPos) const;
-  void EndDrag();
+  int RowAt(TPoint pos) const override;
+  TRect ListRect() const override;
+  TRect RowsRect() const override;
+  int VisibleRows() const override;
+  void ItemAdded(const std::string& text) override;
+  void ItemMoved(int from, int to) override;
+  void ShowSelection(int row) override;
+  void ScrollIntoView(int row) override;
+  void ShowDragCursor(bool shown) override;
+  void PutPointer(TPoint pos) override;
+
+  // A mouse event at the viewport, in the list's own coordinates.
+  TMouseEvent ToMouseEvent(const QMouseEvent& event) const;
   void PaintFrame();
 
-  QString FSearchText;
-  std::chrono::milliseconds FLastTyped{0};
-  QPersistentModelIndex FDragged;
-  bool FDragging = false;
+  TRankListModel FModel;
   bool FHovered = false;
 };

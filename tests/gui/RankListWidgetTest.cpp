@@ -1,15 +1,14 @@
-// The reorderable catalogue list: gesture sequences against order, selection and click
-// notifications; its frame, rows and drag cursor.
+// The reorderable catalogue list on Qt: real Qt input reaches the list's model and the widget
+// shows the model's order and selection; its frame, rows and drag cursor.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QCursor>
-#include <QKeySequence>
+#include <QKeyEvent>
 #include <QScrollBar>
 #include <QTest>
-#include <algorithm>
 #include <chrono>
-#include <memory>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -23,6 +22,7 @@ using namespace std::chrono_literals;
 // The list as the main window sets it up, with every notification recorded.
 struct TListHarness {
   TRankListWidget List;
+  TRankListModel& Model = List.Model();
   std::vector<std::string> Clicks;  // code of the selected entry at each click notification
   int Beeps = 0;
   std::chrono::milliseconds Now = 100000ms;
@@ -32,22 +32,28 @@ struct TListHarness {
     font.setPixelSize(16);
     List.setFont(font);
     List.setGeometry(100, 100, 285, 235);
-    for (const TLabelArticle& article : LabelCatalogue)
-      List.addItem(QString::fromStdString(CatalogueEntryText(article)));
-    List.OnClick = [this] { Clicks.push_back(CodeAt(List.SelectedRow())); };
-    List.OnBeep = [this] { ++Beeps; };
-    List.Clock = [this] { return Now; };
+    for (const TLabelArticle& article : LabelCatalogue) Model.AddItem(CatalogueEntryText(article));
+    Model.OnClick = [this] { Clicks.push_back(CodeAt(Model.SelectedRow())); };
+    Model.OnBeep = [this] { ++Beeps; };
+    Model.Clock = [this] { return Now; };
     List.show();
   }
 
   std::string CodeAt(int row) const { return List.item(row)->text().left(6).toStdString(); }
-  std::string SelectedCode() const {
-    return List.SelectedRow() < 0 ? "" : CodeAt(List.SelectedRow());
+  // What the widget shows, row by row, and its highlighted row.
+  std::vector<std::string> ShownTexts() const {
+    std::vector<std::string> texts;
+    for (int row = 0; row < List.count(); ++row) texts.push_back(List.item(row)->text().toStdString());
+    return texts;
   }
-  std::vector<std::string> Codes() const {
+  std::vector<std::string> ShownCodes() const {
     std::vector<std::string> codes;
     for (int row = 0; row < List.count(); ++row) codes.push_back(CodeAt(row));
     return codes;
+  }
+  int HighlightedRow() const {
+    const QModelIndexList selected = List.selectionModel()->selectedIndexes();
+    return selected.isEmpty() ? -1 : selected.first().row();
   }
   QPoint RowCentre(int row) const { return List.visualItemRect(List.item(row)).center(); }
 };
@@ -58,282 +64,112 @@ std::vector<std::string> CatalogueCodes() {
   return codes;
 }
 
-// Where a drag ends, in the viewport's coordinates.
-enum class TDropAt { Row, TopFrame, BottomFrame, FarAbove, FarBelow };
-
-struct TStep {
-  enum class TKind { Key, Type, Click, Drag, Wait } Kind;
-  int Key = 0;
-  Qt::KeyboardModifiers Modifiers = Qt::NoModifier;
-  QString Text = {};
-  int Row = -1;
-  TDropAt DropAt = TDropAt::Row;
-  int DropRow = -1;
-  std::chrono::milliseconds Wait{0};
-};
-
-TStep Key(Qt::Key key) { return {TStep::TKind::Key, key}; }
-TStep ShiftKey(Qt::Key key) { return {TStep::TKind::Key, key, Qt::ShiftModifier}; }
-TStep Type(const char* text) { return {.Kind = TStep::TKind::Type, .Text = text}; }
-TStep Click(int row) { return {.Kind = TStep::TKind::Click, .Row = row}; }
-TStep CtrlClick(int row) {
-  return {.Kind = TStep::TKind::Click, .Modifiers = Qt::ControlModifier, .Row = row};
-}
-TStep Wait(std::chrono::milliseconds ms) { return {.Kind = TStep::TKind::Wait, .Wait = ms}; }
-TStep ShiftDrag(int row, TDropAt at, int dropRow = -1) {
-  return {TStep::TKind::Drag, 0, Qt::ShiftModifier, {}, row, at, dropRow};
-}
-TStep PlainDrag(int row, int dropRow) {
-  return {TStep::TKind::Drag, 0, Qt::NoModifier, {}, row, TDropAt::Row, dropRow};
+std::vector<std::string> MovedTo(std::vector<std::string> codes, int from, int to) {
+  const std::string moved = codes[from];
+  codes.erase(codes.begin() + from);
+  codes.insert(codes.begin() + to, moved);
+  return codes;
 }
 
-QPoint DropPoint(const TListHarness& harness, const TStep& step) {
+void ShiftDrag(TListHarness& harness, int row, QPoint drop) {
   QWidget* viewport = harness.List.viewport();
-  const int x = viewport->width() / 2;
-  switch (step.DropAt) {
-    case TDropAt::Row: return harness.RowCentre(step.DropRow);
-    case TDropAt::TopFrame: return {x, -1};
-    case TDropAt::BottomFrame: return {x, viewport->height()};
-    case TDropAt::FarAbove: return {x, -400};
-    case TDropAt::FarBelow: return {x, viewport->height() + 400};
-  }
-  return {};
+  QTest::mousePress(viewport, Qt::LeftButton, Qt::ShiftModifier, harness.RowCentre(row));
+  QTest::mouseMove(viewport, drop);
+  QTest::mouseRelease(viewport, Qt::LeftButton, Qt::ShiftModifier, drop);
 }
-
-void Perform(TListHarness& harness, const TStep& step) {
-  TRankListWidget& list = harness.List;
-  QWidget* viewport = list.viewport();
-  switch (step.Kind) {
-    case TStep::TKind::Key:
-      QTest::keyClick(&list, Qt::Key(step.Key), step.Modifiers);
-      break;
-    case TStep::TKind::Type:
-      QTest::keyClicks(&list, step.Text);
-      break;
-    case TStep::TKind::Click:
-      QTest::mouseClick(viewport, Qt::LeftButton, step.Modifiers, harness.RowCentre(step.Row));
-      break;
-    case TStep::TKind::Drag: {
-      const QPoint drop = DropPoint(harness, step);
-      QTest::mousePress(viewport, Qt::LeftButton, step.Modifiers, harness.RowCentre(step.Row));
-      QTest::mouseMove(viewport, drop);
-      QTest::mouseRelease(viewport, Qt::LeftButton, step.Modifiers, drop);
-      break;
-    }
-    case TStep::TKind::Wait:
-      harness.Now += step.Wait;
-      break;
-  }
-}
-
-struct TGestureCase {
-  const char* Name;
-  std::vector<TStep> Steps;
-  std::vector<std::pair<int, const char*>> Order;  // rows whose entry differs or matters
-  const char* Selected;                             // "" when no entry is selected
-  std::vector<std::string> Clicks;
-  int Beeps = 0;
-};
 
 }  // namespace
 
-TEST(RankListWidget, GestureSequences) {
-  const std::vector<TGestureCase> cases = {
-      {"arrow keys click at each step, starting from no selection",
-       {Key(Qt::Key_Down), Key(Qt::Key_Down), Key(Qt::Key_Down)},
-       {},
-       "KT5103",
-       {"KT5101", "KT5102", "KT5103"}},
-      {"Up, Left and Right step like arrows",
-       {Click(4), Key(Qt::Key_Up), Key(Qt::Key_Left), Key(Qt::Key_Right)},
-       {},
-       "KT5104",
-       {"KT5105", "KT5104", "KT5103", "KT5104"}},
-      {"End and Home", {Key(Qt::Key_End), Key(Qt::Key_Home)}, {}, "KT5101", {"KT5120", "KT5101"}},
-      {"a plain key that cannot move the selection sends nothing",
-       {Click(0), Key(Qt::Key_Up), Key(Qt::Key_Home)},
-       {},
-       "KT5101",
-       {"KT5101"}},
-      {"page keys step to the last row of a page",
-       {Click(0), Key(Qt::Key_PageDown), Key(Qt::Key_PageDown), Key(Qt::Key_PageUp)},
-       {},
-       "KT5109",
-       {"KT5101", "KT5112", "KT5120", "KT5109"}},
-      {"clicking the selected entry again clicks again",
-       {Click(5), Click(5)},
-       {},
-       "KT5106",
-       {"KT5106", "KT5106"}},
-      {"a Ctrl+click on the selected entry keeps it selected",
-       {Click(5), CtrlClick(5)},
-       {},
-       "KT5106",
-       {"KT5106", "KT5106"}},
-      {"Shift+Down after a click moves the entry without a click",
-       {Click(5), ShiftKey(Qt::Key_Down)},
-       {{5, "KT5107"}, {6, "KT5106"}},
-       "KT5106",
-       {"KT5106"}},
-      {"Shift+Up moves the entry up one place",
-       {Click(5), ShiftKey(Qt::Key_Up)},
-       {{4, "KT5106"}, {5, "KT5105"}},
-       "KT5106",
-       {"KT5106"}},
-      {"Shift+Home moves the entry to the first place",
-       {Click(5), ShiftKey(Qt::Key_Home)},
-       {{0, "KT5106"}, {1, "KT5101"}, {5, "KT5105"}, {6, "KT5107"}},
-       "KT5106",
-       {"KT5106"}},
-      {"Shift+End moves the entry to the last place",
-       {Click(5), ShiftKey(Qt::Key_End)},
-       {{5, "KT5107"}, {18, "KT5120"}, {19, "KT5106"}},
-       "KT5106",
-       {"KT5106"}},
-      {"Shift+Down and Shift+End with nothing selected do nothing",
-       {ShiftKey(Qt::Key_Down), ShiftKey(Qt::Key_End)},
-       {},
-       "",
-       {}},
-      {"Shift+Up with nothing selected acts as Up",
-       {ShiftKey(Qt::Key_Up)},
-       {},
-       "KT5101",
-       {"KT5101"}},
-      {"Shift+Home with nothing selected acts as Home",
-       {ShiftKey(Qt::Key_Home)},
-       {},
-       "KT5101",
-       {"KT5101"}},
-      {"Shift moves at the ends change nothing",
-       {Click(0), ShiftKey(Qt::Key_Up), ShiftKey(Qt::Key_Home), Key(Qt::Key_End),
-        ShiftKey(Qt::Key_Down), ShiftKey(Qt::Key_End)},
-       {},
-       "KT5120",
-       {"KT5101", "KT5120"}},
-      {"typing K highlights the first entry without a click",
-       {Click(3), Type("K")},
-       {},
-       "KT5101",
-       {"KT5104"}},
-      {"Esc after typing leaves nothing selected, without a click",
-       {Click(3), Type("K"), Key(Qt::Key_Escape)},
-       {},
-       "",
-       {"KT5104"}},
-      {"the search text grows and ignores letter case", {Type("kT5115")}, {}, "KT5115", {}},
-      {"no match beeps and keeps selection and search text",
-       {Type("kt51"), Type("x"), Type("12")},
-       {},
-       "KT5112",
-       {},
-       1},
-      {"Backspace searches again without a click",
-       {Type("kt5112"), Key(Qt::Key_Backspace)},
-       {},
-       "KT5110",
-       {}},
-      {"Backspace to an empty search text selects the first entry and clicks",
-       {Type("kt512"), Key(Qt::Key_Backspace), Key(Qt::Key_Backspace), Key(Qt::Key_Backspace),
-        Key(Qt::Key_Backspace), Key(Qt::Key_Backspace)},
-       {},
-       "KT5101",
-       {"KT5101"}},
-      {"Backspace with no search text selects the first entry and clicks",
-       {Key(Qt::Key_End), Key(Qt::Key_Backspace)},
-       {},
-       "KT5101",
-       {"KT5120", "KT5101"}},
-      {"the search text survives 1499 ms",
-       {Type("kt511"), Wait(1499ms), Type("2")},
-       {},
-       "KT5112",
-       {}},
-      {"the search text is cleared after 1500 ms",
-       {Type("kt511"), Wait(1500ms), Type("k")},
-       {},
-       "KT5101",
-       {}},
-      {"a mouse press clears the search text",
-       {Type("kt511"), Click(2), Type("2")},
-       {},
-       "KT5103",
-       {"KT5103"},
-       1},
-      {"Shift-drag down onto an entry",
-       {ShiftDrag(2, TDropAt::Row, 5)},
-       {{2, "KT5104"}, {4, "KT5106"}, {5, "KT5103"}, {6, "KT5107"}},
-       "KT5103",
-       {"KT5103"}},
-      {"Shift-drag up onto an entry",
-       {ShiftDrag(7, TDropAt::Row, 1)},
-       {{0, "KT5101"}, {1, "KT5108"}, {2, "KT5102"}, {7, "KT5107"}, {8, "KT5109"}},
-       "KT5108",
-       {"KT5108"}},
-      {"Shift-drag onto itself keeps the order",
-       {ShiftDrag(3, TDropAt::Row, 3)},
-       {},
-       "KT5104",
-       {"KT5104"}},
-      {"Shift-drag released above the entries goes first",
-       {ShiftDrag(4, TDropAt::TopFrame)},
-       {{0, "KT5105"}, {1, "KT5101"}, {4, "KT5104"}, {5, "KT5106"}},
-       "KT5105",
-       {"KT5105"}},
-      {"Shift-drag released below the entries goes last",
-       {ShiftDrag(4, TDropAt::BottomFrame)},
-       {{4, "KT5106"}, {18, "KT5120"}, {19, "KT5105"}},
-       "KT5105",
-       {"KT5105"}},
-      {"Shift-drag released far above the list is confined and goes first",
-       {ShiftDrag(4, TDropAt::FarAbove)},
-       {{0, "KT5105"}, {1, "KT5101"}},
-       "KT5105",
-       {"KT5105"}},
-      {"Shift-drag released far below the list is confined and goes last",
-       {ShiftDrag(4, TDropAt::FarBelow)},
-       {{19, "KT5105"}, {18, "KT5120"}},
-       "KT5105",
-       {"KT5105"}},
-      {"Shift-drag in a scrolled list to above the entries goes first",
-       {Key(Qt::Key_End), ShiftDrag(19, TDropAt::TopFrame)},
-       {{0, "KT5120"}, {1, "KT5101"}, {19, "KT5119"}},
-       "KT5120",
-       {"KT5120", "KT5120"}},
-      {"a drag without Shift moves nothing", {PlainDrag(2, 5)}, {}, "KT5103", {"KT5103"}},
+TEST(RankListWidget, QtInputReachesTheModelAndTheWidgetShowsIt) {
+  struct TInputCase {
+    const char* Name;
+    std::function<void(TListHarness&)> Input;
+    std::vector<std::string> Order;
+    const char* Selected;
+    std::vector<std::string> Clicks;
+  };
+  const std::vector<TInputCase> cases = {
+      {"a click, then Down",
+       [](TListHarness& h) {
+         QTest::mouseClick(h.List.viewport(), Qt::LeftButton, {}, h.RowCentre(5));
+         QTest::keyClick(&h.List, Qt::Key_Down);
+       },
+       CatalogueCodes(), "KT5107", {"KT5106", "KT5107"}},
+      {"a click on the rows' first pixel line selects the first entry",
+       [](TListHarness& h) { QTest::mouseClick(h.List.viewport(), Qt::LeftButton, {}, QPoint(10, 0)); },
+       CatalogueCodes(), "KT5101", {"KT5101"}},
+      {"PageDown steps by the rows in view",
+       [](TListHarness& h) {
+         QTest::mouseClick(h.List.viewport(), Qt::LeftButton, {}, h.RowCentre(0));
+         QTest::keyClick(&h.List, Qt::Key_PageDown);
+       },
+       CatalogueCodes(), "KT5112", {"KT5101", "KT5112"}},
+      {"Shift+Down moves the clicked entry",
+       [](TListHarness& h) {
+         QTest::mouseClick(h.List.viewport(), Qt::LeftButton, {}, h.RowCentre(5));
+         QTest::keyClick(&h.List, Qt::Key_Down, Qt::ShiftModifier);
+       },
+       MovedTo(CatalogueCodes(), 5, 6), "KT5106", {"KT5106"}},
+      {"typing selects without a click, Backspace searches again",
+       [](TListHarness& h) {
+         QTest::keyClicks(&h.List, "kT5112");
+         QTest::keyClick(&h.List, Qt::Key_Backspace);
+       },
+       CatalogueCodes(), "KT5110", {}},
+      {"Esc clears the selection",
+       [](TListHarness& h) {
+         QTest::mouseClick(h.List.viewport(), Qt::LeftButton, {}, h.RowCentre(3));
+         QTest::keyClick(&h.List, Qt::Key_Escape);
+       },
+       CatalogueCodes(), "", {"KT5104"}},
+      {"Shift-drag onto an entry",
+       [](TListHarness& h) { ShiftDrag(h, 2, h.RowCentre(5)); },
+       MovedTo(CatalogueCodes(), 2, 5), "KT5103", {"KT5103"}},
+      {"Shift-drag in a scrolled list to the top frame goes first",
+       [](TListHarness& h) {
+         QTest::keyClick(&h.List, Qt::Key_End);
+         ShiftDrag(h, 19, QPoint(h.List.viewport()->width() / 2, -1));
+       },
+       MovedTo(CatalogueCodes(), 19, 0), "KT5120", {"KT5120", "KT5120"}},
+      {"Shift-drag far below the list is confined and goes last",
+       [](TListHarness& h) { ShiftDrag(h, 4, QPoint(100, h.List.viewport()->height() + 400)); },
+       MovedTo(CatalogueCodes(), 4, 19), "KT5105", {"KT5105"}},
+      {"a plain drag selects the entry under the pointer at release",
+       [](TListHarness& h) {
+         QWidget* viewport = h.List.viewport();
+         QTest::mousePress(viewport, Qt::LeftButton, {}, h.RowCentre(2));
+         QTest::mouseMove(viewport, h.RowCentre(4));
+         QTest::mouseMove(viewport, h.RowCentre(5));
+         QTest::mouseRelease(viewport, Qt::LeftButton, {}, h.RowCentre(5));
+       },
+       CatalogueCodes(), "KT5106", {"KT5103", "KT5106"}},
   };
 
-  for (const TGestureCase& gesture : cases) {
-    SCOPED_TRACE(gesture.Name);
+  for (const TInputCase& input : cases) {
+    SCOPED_TRACE(input.Name);
     TListHarness harness;
-    for (const TStep& step : gesture.Steps) Perform(harness, step);
-
-    const std::vector<std::string> order = harness.Codes();
-    if (gesture.Order.empty()) {
-      EXPECT_EQ(CatalogueCodes(), order);
-    } else {
-      for (const auto& [row, code] : gesture.Order) EXPECT_EQ(code, order[row]) << "row " << row;
-      std::vector<std::string> sorted = order;
-      std::sort(sorted.begin(), sorted.end());
-      EXPECT_EQ(CatalogueCodes(), sorted) << "a move lost or doubled an entry";
-    }
-    EXPECT_EQ(gesture.Selected, harness.SelectedCode());
-    EXPECT_EQ(gesture.Clicks, harness.Clicks);
-    EXPECT_EQ(gesture.Beeps, harness.Beeps);
+    input.Input(harness);
+    EXPECT_EQ(input.Order, harness.ShownCodes());
+    EXPECT_EQ(harness.Model.Items(), harness.ShownTexts());
+    const int selected = harness.Model.SelectedRow();
+    EXPECT_EQ(input.Selected, selected < 0 ? "" : harness.CodeAt(selected));
+    EXPECT_EQ(selected, harness.HighlightedRow());
+    EXPECT_EQ(input.Clicks, harness.Clicks);
+    EXPECT_EQ(0, harness.Beeps);
   }
 }
 
-TEST(RankListWidget, NavigationKeysAndEscClearTheSearchText) {
-  // After "kt511" a "2" would select KT5112; once the text is cleared, "2" alone matches nothing.
-  for (Qt::Key key : {Qt::Key_Up, Qt::Key_Down, Qt::Key_Left, Qt::Key_Right, Qt::Key_PageUp,
-                      Qt::Key_PageDown, Qt::Key_Home, Qt::Key_End, Qt::Key_Escape}) {
-    SCOPED_TRACE(QKeySequence(key).toString().toStdString());
-    TListHarness harness;
-    QTest::keyClicks(&harness.List, "kt511");
-    QTest::keyClick(&harness.List, key);
-    QTest::keyClicks(&harness.List, "2");
-    EXPECT_EQ(1, harness.Beeps);
+TEST(RankListWidget, KeysThatAreNotTheListsGoOnToItsParent) {
+  TListHarness harness;
+  for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Tab, Qt::Key_F1}) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, key == Qt::Key_Return ? "\r" : "");
+    QApplication::sendEvent(&harness.List, &press);
+    EXPECT_FALSE(press.isAccepted()) << key;
   }
+  QKeyEvent typed(QEvent::KeyPress, Qt::Key_K, Qt::NoModifier, "k");
+  QApplication::sendEvent(&harness.List, &typed);
+  EXPECT_TRUE(typed.isAccepted());
+  EXPECT_EQ(0, harness.Model.SelectedRow());
 }
 
 TEST(RankListWidget, DragShowsTheDragCursorAndKeepsThePointerInTheList) {
@@ -357,7 +193,7 @@ TEST(RankListWidget, DragShowsTheDragCursorAndKeepsThePointerInTheList) {
 TEST(RankListWidget, LooksLikeTheCatalogueList) {
   TListHarness harness;
   TRankListWidget& list = harness.List;
-  EXPECT_EQ(-1, list.SelectedRow());
+  EXPECT_EQ(-1, harness.Model.SelectedRow());
   EXPECT_EQ(19, list.visualItemRect(list.item(0)).height());
   EXPECT_EQ(19, list.visualItemRect(list.item(1)).top() - list.visualItemRect(list.item(0)).top());
   EXPECT_TRUE(list.verticalScrollBar()->isVisible());
