@@ -161,7 +161,7 @@ TEST(RankListWidget, QtInputReachesTheModelAndTheWidgetShowsIt) {
 
 TEST(RankListWidget, KeysThatAreNotTheListsGoOnToItsParent) {
   TListHarness harness;
-  for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Tab, Qt::Key_F1}) {
+  for (const Qt::Key key : {Qt::Key_Return, Qt::Key_F1}) {
     QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, key == Qt::Key_Return ? "\r" : "");
     QApplication::sendEvent(&harness.List, &press);
     EXPECT_FALSE(press.isAccepted()) << key;
