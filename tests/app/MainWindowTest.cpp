@@ -121,6 +121,17 @@ TEST_F(MainWindow, ShiftMovesKeepTheCodeOfTheClickedEntry) {
   EXPECT_EQ("KT5103", form->RzRankListBox1->SelectedText().substr(0, 6));
 }
 
+TEST_F(MainWindow, ADragWithoutShiftRecordsTheEntryUnderThePointerAtRelease) {
+  TRankListWidget& list = ListWidget(*form);
+  const auto centre = [&list](int row) { return list.visualItemRect(list.item(row)).center(); };
+  QTest::mousePress(list.viewport(), Qt::LeftButton, {}, centre(2));
+  QTest::mouseMove(list.viewport(), centre(5));
+  QTest::mouseRelease(list.viewport(), Qt::LeftButton, {}, centre(5));
+  EXPECT_EQ("KT5106", form->SelectedArticleCode());
+  EXPECT_EQ(5, form->RzRankListBox1->ItemIndex());
+  EXPECT_TRUE(form->RzBitBtn1->Enabled());
+}
+
 }  // namespace
 
 namespace {

@@ -1,0 +1,200 @@
+// The reorderable list on Qt: Qt input to the model's events, the model's changes to the items
+// and selection on screen, and the list's own flat frame and rows.
+#include "platform/gui/qt/RankListWidget.h"
+
+#include <QAbstractItemDelegate>
+#include <QApplication>
+#include <QCursor>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace {
+
+constexpr int ItemHeight = 19;
+const QColor FocusFrameColor(0, 0, 0);
+const QColor IdleFrameColor(160, 160, 160);  // the system's button-shadow colour
+const QColor HighlightColor(0, 120, 215);
+
+// Rows of one fixed height, drawn the same in every style: the text on white, or highlighted.
+class TRankItemDelegate : public QAbstractItemDelegate {
+ public:
+  using QAbstractItemDelegate::QAbstractItemDelegate;
+
+  void paint(QPainter* painter, const QStyleOptionViewItem& option,
+             const QModelIndex& index) const override {
+    const bool selected = option.state & QStyle::State_Selected;
+    painter->fillRect(option.rect,
+                      option.palette.brush(selected ? QPalette::Highlight : QPalette::Base));
+    painter->setPen(option.palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
+    painter->setFont(option.font);
+    painter->drawText(option.rect.adjusted(2, 0, 0, 0),
+                      Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                      index.data().toString());
+  }
+
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    return {option.fontMetrics.horizontalAdvance(index.data().toString()) + 4, ItemHeight};
+  }
+};
+
+TKey ToKey(int key) {
+  switch (key) {
+    case Qt::Key_Up: return TKey::Up;
+    case Qt::Key_Down: return TKey::Down;
+    case Qt::Key_Left: return TKey::Left;
+    case Qt::Key_Right: return TKey::Right;
+    case Qt::Key_Home: return TKey::Home;
+    case Qt::Key_End: return TKey::End;
+    case Qt::Key_PageUp: return TKey::PageUp;
+    case Qt::Key_PageDown: return TKey::PageDown;
+    case Qt::Key_Escape: return TKey::Escape;
+    case Qt::Key_Backspace: return TKey::Backspace;
+    case Qt::Key_Return: return TKey::Return;
+    case Qt::Key_Enter: return TKey::Enter;
+    case Qt::Key_Space: return TKey::Space;
+    case Qt::Key_Tab: return TKey::Tab;
+    default: return TKey::Other;
+  }
+}
+
+unsigned ToShiftState(Qt::KeyboardModifiers modifiers) {
+  unsigned shift = ssNone;
+  if (modifiers & Qt::ShiftModifier) shift |= ssShift;
+  if (modifiers & Qt::ControlModifier) shift |= ssCtrl;
+  if (modifiers & Qt::AltModifier) shift |= ssAlt;
+  if (modifiers & Qt::MetaModifier) shift |= ssMeta;
+  return shift;
+}
+
+TMouseButton ToButton(Qt::MouseButton button) {
+  switch (button) {
+    case Qt::LeftButton: return TMouseButton::Left;
+    case Qt::RightButton: return TMouseButton::Right;
+    case Qt::MiddleButton: return TMouseButton::Middle;
+    default: return TMouseButton::None;
+  }
+}
+
+QPoint ToQPoint(TPoint point) { return {point.X, point.Y}; }
+
+TRect ToRect(const QRect& rect) { return Bounds(rect.x(), rect.y(), rect.width(), rect.height()); }
+
+}  // namespace
+
+TRankListWidget::TRankListWidget(QWidget* parent) : QListWidget(parent), FModel(*this) {
+  setSelectionMode(SingleSelection);
+  setSortingEnabled(false);
+  setEditTriggers(NoEditTriggers);
+  setUniformItemSizes(true);
+  setSpacing(0);
+  setVerticalScrollMode(ScrollPerItem);
+  setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  // A one-pixel frame reserves the space; PaintFrame draws it in our colours.
+  setFrameStyle(QFrame::Box | QFrame::Plain);
+  setLineWidth(1);
+  setItemDelegate(new TRankItemDelegate(this));
+
+  QPalette colours = palette();
+  for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+    colours.setColor(group, QPalette::Base, Qt::white);
+    colours.setColor(group, QPalette::Text, Qt::black);
+    colours.setColor(group, QPalette::Highlight, HighlightColor);
+    colours.setColor(group, QPalette::HighlightedText, Qt::white);
+  }
+  setPalette(colours);
+
+  FModel.OnBeep = [] { QApplication::beep(); };
+}
+
+bool TRankListWidget::event(QEvent* event) {
+  switch (event->type()) {
+    case QEvent::Enter:
+      FHovered = true;
+      update();
+      break;
+    case QEvent::Leave:
+      FHovered = false;
+      update();
+      break;
+    case QEvent::FocusIn:
+    case QEvent::FocusOut:
+      update();
+      break;
+    default:
+      break;
+  }
+  const bool handled = QListWidget::event(event);
+  if (event->type() == QEvent::Paint) PaintFrame();
+  return handled;
+}
+
+void TRankListWidget::PaintFrame() {
+  QPainter painter(this);
+  painter.setPen(hasFocus() || FHovered ? FocusFrameColor : IdleFrameColor);
+  painter.setBrush(Qt::NoBrush);
+  painter.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+void TRankListWidget::keyPressEvent(QKeyEvent* event) {
+  const TKeyEvent key{ToKey(event->key()), event->text().toStdString(),
+                      ToShiftState(event->modifiers()), event->isAutoRepeat()};
+  if (!FModel.KeyDown(key)) event->ignore();
+}
+
+TMouseEvent TRankListWidget::ToMouseEvent(const QMouseEvent& event) const {
+  const QPoint pos = viewport()->mapTo(this, event.position().toPoint());
+  return {{pos.x(), pos.y()}, ToButton(event.button()),
+          static_cast<bool>(event.buttons() & Qt::LeftButton), ToShiftState(event.modifiers())};
+}
+
+void TRankListWidget::mousePressEvent(QMouseEvent* event) { FModel.MouseDown(ToMouseEvent(*event)); }
+
+void TRankListWidget::mouseDoubleClickEvent(QMouseEvent* event) {
+  // The second press of a double click is a press like the first.
+  FModel.MouseDown(ToMouseEvent(*event));
+}
+
+void TRankListWidget::mouseMoveEvent(QMouseEvent* event) {
+  FModel.MouseMove(ToMouseEvent(*event));
+  // Qt's own handling of a held button would drag the selection; the model does that.
+  if (event->buttons() == Qt::NoButton) QListWidget::mouseMoveEvent(event);
+}
+
+void TRankListWidget::mouseReleaseEvent(QMouseEvent* event) { FModel.MouseUp(ToMouseEvent(*event)); }
+
+int TRankListWidget::RowAt(TPoint pos) const {
+  const QListWidgetItem* found = itemAt(viewport()->mapFrom(this, ToQPoint(pos)));
+  return found ? row(found) : -1;
+}
+
+TRect TRankListWidget::ListRect() const { return ToRect(rect()); }
+
+TRect TRankListWidget::RowsRect() const {
+  return ToRect(QRect(viewport()->mapTo(this, QPoint(0, 0)), viewport()->size()));
+}
+
+int TRankListWidget::VisibleRows() const { return viewport()->height() / ItemHeight; }
+
+void TRankListWidget::ItemAdded(const std::string& text) { addItem(QString::fromStdString(text)); }
+
+void TRankListWidget::ItemMoved(int from, int to) { insertItem(to, takeItem(from)); }
+
+void TRankListWidget::ShowSelection(int row) {
+  if (row < 0)
+    selectionModel()->clear();
+  else
+    selectionModel()->setCurrentIndex(model()->index(row, 0), QItemSelectionModel::ClearAndSelect);
+}
+
+void TRankListWidget::ScrollIntoView(int row) { scrollTo(model()->index(row, 0)); }
+
+void TRankListWidget::ShowDragCursor(bool shown) {
+  if (shown)
+    viewport()->setCursor(Qt::DragMoveCursor);
+  else
+    viewport()->unsetCursor();
+}
+
+void TRankListWidget::PutPointer(TPoint pos) { QCursor::setPos(mapToGlobal(ToQPoint(pos))); }
