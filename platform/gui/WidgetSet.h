@@ -21,6 +21,9 @@ enum class TCursor { Default, HandPoint, Drag };
 // How a control's native counterpart behaves.
 struct TPeerStyle {
   bool TopLevel = false;       // a window of its own (the form)
+  // A borderless window of its own that never takes activation or focus (a hint beside the
+  // pointer); its bounds are in screen coordinates.
+  bool Popup = false;
   bool AcceptsMouse = true;    // false: mouse events go to whatever lies below
   bool Focusable = false;      // takes the keyboard focus by click and Tab
   TCursor Cursor = TCursor::Default;
@@ -43,6 +46,8 @@ class TControlPeer {
   virtual bool Focused() const = 0;
   // The focus moves through `chain` in this order (the children of this control).
   virtual void SetTabOrder(const std::vector<TControlPeer*>& chain) = 0;
+  // A point of the control's client area in screen coordinates.
+  virtual TPoint ClientToScreen(TPoint point) const = 0;
 
   // True when `area` was captured last and nothing inside the control changed since.
   virtual bool Unchanged(const TRect& area) const = 0;
@@ -85,6 +90,8 @@ class TWidgetSet {
   // The whole virtual desktop.
   virtual TRect DesktopRect() const = 0;
   virtual int TextWidth(const TFont& font, const std::string& text) const = 0;
+  // How long the pointer rests before the platform shows a hint, in milliseconds.
+  virtual int HintDelay() const = 0;
   virtual void Beep() = 0;
 
   // Modal boxes; timers keep ticking while they are open.

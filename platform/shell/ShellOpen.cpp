@@ -1,9 +1,8 @@
 #include "ShellOpen.h"
 
-#include <QProcess>
-#include <QString>
 #include <cctype>
-#include <QStringList>
+
+#include "DesktopOpen.h"
 
 namespace {
 
@@ -33,8 +32,7 @@ std::string DesktopAddress(const std::string& text) {
 
 bool ShellOpen(const std::string& address) {
   if (Opener()) return Opener()(address);
-  // Detached, with an argument vector: the address never passes through a shell.
-  return QProcess::startDetached("xdg-open", QStringList{QString::fromStdString(address)});
+  return DesktopOpen(address);
 }
 
 void SetShellOpener(std::function<bool(const std::string&)> opener) { Opener() = std::move(opener); }

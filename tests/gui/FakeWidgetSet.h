@@ -32,6 +32,7 @@ struct TFakePeer : TControlPeer {
   void SetFocus() override { HasFocus = true; }
   bool Focused() const override { return HasFocus; }
   void SetTabOrder(const std::vector<TControlPeer*>& chain) override { TabChain = chain; }
+  TPoint ClientToScreen(TPoint point) const override { return point; }
   bool Unchanged(const TRect&) const override { return false; }
   TPixelView Capture(const TRect&) override { return {}; }
   void SetCaption(const std::string& caption) override { Caption = caption; }
@@ -85,6 +86,7 @@ class TFakeWidgetSet final : public TWidgetSet {
   TRect DesktopRect() const override { return Rect(0, 0, 1024, 768); }
   // Six pixels a byte: enough to tell a fitted width from another.
   int TextWidth(const TFont&, const std::string& text) const override { return 6 * int(text.size()); }
+  int HintDelay() const override { return 700; }
   void Beep() override { ++Beeps; }
   void ErrorBox(const std::string& title, const std::string& text) override { Boxes.push_back({true, title, text}); }
   void MessageDlg(const std::string& title, const std::string& text) override {

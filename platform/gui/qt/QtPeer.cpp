@@ -8,8 +8,8 @@ namespace {
 const char* const PeerProperty = "tavreloPeer";
 }
 
-TQtPeer::TQtPeer(QWidget* widget, bool topLevel, TRankListModel* listModel)
-    : FWidget(widget), FTopLevel(topLevel), FListModel(listModel) {
+TQtPeer::TQtPeer(QWidget* widget, bool mainWindow, TRankListModel* listModel)
+    : FWidget(widget), FMainWindow(mainWindow), FListModel(listModel) {
   widget->setProperty(PeerProperty, QVariant::fromValue<void*>(this));
 }
 
@@ -31,8 +31,7 @@ void TQtPeer::SetParent(TControlPeer* parent) {
 }
 
 void TQtPeer::SetBounds(const TRect& bounds) {
-  // A window is sized through its client size and placed on first show.
-  if (!FTopLevel) FWidget->setGeometry(ToQRect(bounds));
+  if (!FMainWindow) FWidget->setGeometry(ToQRect(bounds));
 }
 
 void TQtPeer::SetVisible(bool visible) { FWidget->setVisible(visible); }
@@ -53,6 +52,11 @@ bool TQtPeer::Focused() const { return FWidget->hasFocus(); }
 void TQtPeer::SetTabOrder(const std::vector<TControlPeer*>& chain) {
   for (std::size_t i = 1; i < chain.size(); ++i)
     QWidget::setTabOrder(static_cast<TQtPeer*>(chain[i - 1])->FWidget, static_cast<TQtPeer*>(chain[i])->FWidget);
+}
+
+TPoint TQtPeer::ClientToScreen(TPoint point) const {
+  const QPoint global = FWidget->mapToGlobal(QPoint(point.X, point.Y));
+  return {global.x(), global.y()};
 }
 
 bool TQtPeer::Unchanged(const TRect& area) const {

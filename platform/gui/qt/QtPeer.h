@@ -12,7 +12,8 @@ class TRepaintWatcher;
 
 class TQtPeer final : public TControlPeer {
  public:
-  TQtPeer(QWidget* widget, bool topLevel, TRankListModel* listModel = nullptr);
+  // A main window is sized through its client size and placed by the backend on first show.
+  TQtPeer(QWidget* widget, bool mainWindow, TRankListModel* listModel = nullptr);
   ~TQtPeer() override;
 
   QWidget* Widget() const { return FWidget; }
@@ -29,6 +30,7 @@ class TQtPeer final : public TControlPeer {
   void SetFocus() override;
   bool Focused() const override;
   void SetTabOrder(const std::vector<TControlPeer*>& chain) override;
+  TPoint ClientToScreen(TPoint point) const override;
   bool Unchanged(const TRect& area) const override;
   TPixelView Capture(const TRect& area) override;
   void SetCaption(const std::string& caption) override;
@@ -39,7 +41,7 @@ class TQtPeer final : public TControlPeer {
 
  private:
   QPointer<QWidget> FWidget;
-  bool FTopLevel;
+  bool FMainWindow;
   TRankListModel* FListModel;
   QImage FCaptureBuffer;
   QRect FCapturedArea;

@@ -8,6 +8,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include "ControlWidget.h"
@@ -25,6 +26,10 @@ std::unique_ptr<TControlPeer> TQtWidgetSet::CreatePeer(TControl& control, const 
     widget = new TFormWidget(control);
     widget->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                            Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+  } else if (style.Popup) {
+    widget = new TControlWidget(control);
+    widget->setWindowFlags(Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus);
+    widget->setAttribute(Qt::WA_ShowWithoutActivating);
   } else {
     widget = new TControlWidget(control);
   }
@@ -54,6 +59,10 @@ TRect TQtWidgetSet::DesktopRect() const { return FromQRect(QGuiApplication::prim
 
 int TQtWidgetSet::TextWidth(const TFont& font, const std::string& text) const {
   return QFontMetrics(ToQFont(font)).horizontalAdvance(QString::fromStdString(text));
+}
+
+int TQtWidgetSet::HintDelay() const {
+  return QApplication::style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay);
 }
 
 void TQtWidgetSet::Beep() { QApplication::beep(); }

@@ -19,6 +19,7 @@ class TQtWidgetSet final : public TWidgetSet {
   void SetProgramIcon(const TPicture& icon) override;
   TRect DesktopRect() const override;
   int TextWidth(const TFont& font, const std::string& text) const override;
+  int HintDelay() const override;
   void Beep() override;
   void ErrorBox(const std::string& title, const std::string& text) override;
   void MessageDlg(const std::string& title, const std::string& text) override;
