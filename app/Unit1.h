@@ -80,4 +80,6 @@ class TForm1 : public TForm {
 
   std::string ArticleCode;
   TMirror* PanelMirror = nullptr;
+  // The control on the main panel that had the keyboard focus when the help page opened.
+  TControl* MainPanelFocus = nullptr;
 };

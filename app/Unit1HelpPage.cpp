@@ -69,8 +69,11 @@ void TForm1::CreateHelpPage() {
 
 void TForm1::RzBitBtn2Click() {
   pInfo->Show();
+  MainPanelFocus = pMain->FocusedChild();
   pMain->SetEnabled(false);
   TimerPanel_IN->SetEnabled(true);
+  // A keyboard user continues on the page that is now in front.
+  RzBitBtn3->SetFocus();
 }
 
 void TForm1::TimerPanel_INTimer() {
@@ -87,4 +90,5 @@ void TForm1::TimerPanel_OUTTimer() {
   TimerPanel_OUT->SetEnabled(false);
   pInfo->Hide();
   pMain->SetEnabled(true);
+  if (MainPanelFocus) MainPanelFocus->SetFocus();
 }

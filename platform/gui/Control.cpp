@@ -121,6 +121,15 @@ TWinControl::~TWinControl() {
   for (TControl* child : FControls) child->FParent = nullptr;
 }
 
+TControl* TWinControl::FocusedChild() const {
+  for (TControl* control : FControls) {
+    if (control->Focused()) return control;
+    if (auto* container = dynamic_cast<TWinControl*>(control))
+      if (TControl* inner = container->FocusedChild()) return inner;
+  }
+  return nullptr;
+}
+
 void TWinControl::Realign() {
   int top = 0;
   const int width = ClientWidth();

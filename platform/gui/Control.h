@@ -104,6 +104,8 @@ class TWinControl : public TControl {
   ~TWinControl() override;
   // The child controls in stacking order, index 0 being the backmost.
   const std::vector<TControl*>& Controls() const { return FControls; }
+  // The control inside this one (at any depth) that has the keyboard focus, or null.
+  TControl* FocusedChild() const;
   // Lays the docked children out again: top-docked ones from the top, then the client-docked.
   void Realign();
   // The client area changed width: docked and right-anchored children follow.

@@ -79,8 +79,12 @@ void TQtWidgetSet::MessageDlg(const std::string& title, const std::string& text)
   dialog.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
   QScreen* screen = QGuiApplication::primaryScreen();
   auto* label = new QLabel(QString::fromStdString(text));
-  label->setWordWrap(true);
-  label->setMaximumWidth(screen->geometry().width() / 2);
+  // One line while it fits in half the screen's width; wrapped at that width beyond.
+  const int widest = screen->geometry().width() / 2;
+  if (label->fontMetrics().horizontalAdvance(label->text()) > widest) {
+    label->setWordWrap(true);
+    label->setFixedWidth(widest);
+  }
   auto* ok = new QPushButton("OK");
   ok->setDefault(true);  // Esc cancels a QDialog, so the one button is the cancel button too
   QObject::connect(ok, &QPushButton::clicked, &dialog, &QDialog::accept);

@@ -1,15 +1,23 @@
 // The Qt backend: real Qt input reaches the shared controls under the error guard, timers tick
-// through the event loop, and the window's flags and sizes are the ones the form asked for.
+// through the event loop, the window's flags and sizes are the ones the form asked for, and the
+// message dialog fits its text.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
 #include <QTest>
+#include <QTimer>
 #include <stdexcept>
 
 #include "platform/gui/Application.h"
 #include "platform/gui/BitBtn.h"
 #include "platform/gui/Form.h"
 #include "platform/gui/Timer.h"
+#include "platform/gui/WidgetSet.h"
 #include "platform/gui/qt/QtPeer.h"
 
 namespace {
@@ -87,4 +95,36 @@ TEST(QtForm, FixedSizeWithoutMaximiseAndTheCaption) {
   EXPECT_FALSE(window->windowFlags() & Qt::WindowMaximizeButtonHint);
   EXPECT_TRUE(window->windowFlags() & Qt::WindowMinimizeButtonHint);
   EXPECT_EQ("TavreloPrint ", window->windowTitle().toStdString());
+}
+
+TEST(QtMessageDialog, KeepsAShortTextOnOneLineAndWrapsOnlyPastHalfTheScreen) {
+  struct TCase {
+    std::string Text;
+    bool Wrapped;
+  };
+  const TCase cases[] = {
+      {"Не могу запустить MS Word", false},
+      {std::string(40, 'x') + " " + std::string(200, 'y') + " " + std::string(40, 'z'), true},
+  };
+  const int halfScreen = QGuiApplication::primaryScreen()->geometry().width() / 2;
+  for (const TCase& c : cases) {
+    bool inspected = false;
+    QTimer::singleShot(0, [&] {
+      QWidget* dialog = QApplication::activeModalWidget();
+      ASSERT_NE(nullptr, dialog);
+      auto* label = dialog->findChild<QLabel*>();
+      ASSERT_NE(nullptr, label);
+      const int textWidth = label->fontMetrics().horizontalAdvance(label->text());
+      EXPECT_EQ(c.Wrapped, label->wordWrap()) << c.Text;
+      if (c.Wrapped)
+        EXPECT_EQ(halfScreen, label->width());
+      else
+        EXPECT_GE(label->width(), textWidth);
+      EXPECT_EQ(1, dialog->findChildren<QPushButton*>().size());
+      inspected = true;
+      dialog->close();
+    });
+    WidgetSet().MessageDlg("Tavreloprint", c.Text);
+    EXPECT_TRUE(inspected);
+  }
 }
