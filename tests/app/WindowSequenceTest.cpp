@@ -39,8 +39,12 @@ class TWindowUser {
     QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(list.item(row)).center());
   }
   void Click(TControl* control) { QTest::mouseClick(QtWidget(*control), Qt::LeftButton); }
-  // Keys go where the focus is, as they do from a keyboard.
-  void Key(Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); }
+  // Keys go where the focus is, as they do from a keyboard. A key's release reaches the control
+  // a little later (a repeat is told from a real release by waiting for its press).
+  void Key(Qt::Key key) {
+    QTest::keyClick(QApplication::focusWidget(), key);
+    QTest::qWait(ReleaseWait);
+  }
   // What the keyboard sends while a key is held: one press, repeats, one release.
   void Hold(Qt::Key key, const char* text) {
     QWidget* target = QApplication::focusWidget();
@@ -52,6 +56,7 @@ class TWindowUser {
       QApplication::sendEvent(target, &down);
     }
     QTest::sendKeyEvent(QTest::Release, target, key, text, Qt::NoModifier);
+    QTest::qWait(ReleaseWait);
   }
   void MinimiseAndRestore() {
     QWidget* window = QtWidget(Form);
@@ -75,6 +80,7 @@ class TWindowUser {
   int Actions = 0;
 
  private:
+  static constexpr int ReleaseWait = 100;
   std::string FOldPath;
 };
 

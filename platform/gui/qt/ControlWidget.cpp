@@ -6,11 +6,18 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QTimer>
+#include <chrono>
 
 #include "QtConvert.h"
 #include "QtPaintCanvas.h"
 #include "platform/gui/Application.h"
 #include "platform/gui/Form.h"
+
+namespace {
+// Long enough for the press of a repeat pair to arrive, short enough to go unnoticed.
+constexpr std::chrono::milliseconds ReleaseGrace{40};
+}  // namespace
 
 void TControlWidget::paintEvent(QPaintEvent*) {
   QPainter painter(this);
@@ -34,15 +41,33 @@ void TControlWidget::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void TControlWidget::keyPressEvent(QKeyEvent* event) {
+  TKeyEvent key = FromQKeyEvent(*event);
+  if (FPendingRelease && FPendingRelease->Key == event->key() && FPendingRelease->Timestamp == event->timestamp()) {
+    // The release was the first half of a repeat, and so is this press.
+    FPendingRelease.reset();
+    key.AutoRepeat = true;
+  }
+  DeliverPendingRelease();
   bool taken = false;
-  Application().Guard([&] { taken = FControl.KeyDown(FromQKeyEvent(*event)); });
+  Application().Guard([&] { taken = FControl.KeyDown(key); });
   if (!taken) event->ignore();
 }
 
 void TControlWidget::keyReleaseEvent(QKeyEvent* event) {
-  bool taken = false;
-  Application().Guard([&] { taken = FControl.KeyUp(FromQKeyEvent(*event)); });
-  if (!taken) event->ignore();
+  if (event->isAutoRepeat()) {
+    Application().Guard([&] { FControl.KeyUp(FromQKeyEvent(*event)); });
+    return;
+  }
+  DeliverPendingRelease();
+  FPendingRelease = TPendingRelease{FromQKeyEvent(*event), event->key(), event->timestamp()};
+  QTimer::singleShot(ReleaseGrace, this, [this] { DeliverPendingRelease(); });
+}
+
+void TControlWidget::DeliverPendingRelease() {
+  if (!FPendingRelease) return;
+  const TKeyEvent key = FPendingRelease->Event;
+  FPendingRelease.reset();
+  Application().Guard([&] { FControl.KeyUp(key); });
 }
 
 void TFormWidget::showEvent(QShowEvent*) {

@@ -3,6 +3,9 @@
 #pragma once
 
 #include <QWidget>
+#include <optional>
+
+#include "platform/gui/InputEvents.h"
 
 class TControl;
 
@@ -20,6 +23,17 @@ class TControlWidget : public QWidget {
   void keyReleaseEvent(QKeyEvent* event) override;
 
   TControl& FControl;
+
+ private:
+  // X11's auto-repeat sends a release and a press with one timestamp; when Qt misses the pair
+  // (a busy event loop), a release is held back briefly so that the press can claim it.
+  struct TPendingRelease {
+    TKeyEvent Event;
+    int Key;
+    unsigned long Timestamp;
+  };
+  void DeliverPendingRelease();
+  std::optional<TPendingRelease> FPendingRelease;
 };
 
 // The main window: placed on first show, and its closing reported to the form.

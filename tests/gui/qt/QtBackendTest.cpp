@@ -45,7 +45,7 @@ TEST(QtInput, ReachesTheButtonUnderTheErrorGuard) {
   EXPECT_EQ("boom.", recorder.Boxes[0].Text);
 }
 
-TEST(QtInput, KeyAutoRepeatDoesNotClickAgain) {
+TEST(QtInput, KeyAutoRepeatDoesNotClickAgainWhetherQtMarksItOrNot) {
   TForm form(nullptr);
   auto* button = new TBitBtn(&form);
   button->SetParent(&form);
@@ -55,18 +55,27 @@ TEST(QtInput, KeyAutoRepeatDoesNotClickAgain) {
   form.Show();
   QWidget* widget = QtWidget(*button);
   widget->setFocus();
-  for (Qt::Key key : {Qt::Key_Return, Qt::Key_Space}) {
-    // What X11 sends for a held key: the first press, then release-press pairs marked as repeats.
-    QTest::sendKeyEvent(QTest::Press, widget, key, key == Qt::Key_Space ? " " : "\r", Qt::NoModifier);
-    for (int i = 0; i < 5; ++i) {
-      QKeyEvent up(QEvent::KeyRelease, key, Qt::NoModifier, {}, true);
-      QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier, {}, true);
-      QApplication::sendEvent(widget, &up);
-      QApplication::sendEvent(widget, &down);
+  // What X11 sends for a held key: the first press, then release-press pairs with one timestamp
+  // each, which Qt marks as repeats, or, when it misses the pair, does not.
+  for (bool marked : {true, false})
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Space}) {
+      const QString text = key == Qt::Key_Space ? " " : "\r";
+      ulong time = 1000;
+      const auto send = [&](QEvent::Type type, bool repeat, ulong timestamp) {
+        QKeyEvent event(type, key, Qt::NoModifier, text, repeat);
+        event.setTimestamp(timestamp);
+        QApplication::sendEvent(widget, &event);
+      };
+      send(QEvent::KeyPress, false, time);
+      for (int i = 0; i < 5; ++i) {
+        time += 33;
+        send(QEvent::KeyRelease, marked, time);
+        send(QEvent::KeyPress, marked, time);
+      }
+      send(QEvent::KeyRelease, false, time + 20);
+      QTest::qWait(100);  // a release is held back briefly to tell a repeat from a real one
     }
-    QTest::sendKeyEvent(QTest::Release, widget, key, key == Qt::Key_Space ? " " : "\r", Qt::NoModifier);
-  }
-  EXPECT_EQ(2, clicks);
+  EXPECT_EQ(4, clicks);
 }
 
 TEST(QtTimer, TicksThroughTheEventLoopAndEnablingAgainDoesNotRestart) {
