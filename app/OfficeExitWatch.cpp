@@ -27,7 +27,10 @@ TTimer& ReapTimer() {
 void ReapEnded() {
   std::string failures;
   for (const TChildExit& ended : StartedChildren().Reap())
-    if (!ended.Success()) failures += (failures.empty() ? "" : "\n") + ended.FailureText();
+    if (!ended.Success()) {
+      if (!failures.empty()) failures += '\n';
+      failures += ended.FailureText();
+    }
   ReapTimer().SetEnabled(StartedChildren().Outstanding() > 0);
   if (!failures.empty()) throw std::runtime_error(failures);
 }

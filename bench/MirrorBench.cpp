@@ -13,7 +13,8 @@
 #include "app/Unit1.h"
 #include "mirror/Mirror.h"
 #include "platform/gui/ControlCanvas.h"
-#include "platform/gui/Font.h"
+#include "platform/gui/Application.h"
+#include "platform/gui/WidgetSet.h"
 
 namespace {
 
@@ -143,13 +144,14 @@ BENCHMARK(BM_StripFlipPaint);
 
 int main(int argc, char** argv) {
   if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  QApplication application(argc, argv);
-  InstallFontSubstitutions();
+  const std::unique_ptr<TWidgetSet> widgetSet = CreatePlatformWidgetSet(argc, argv);
+  Application().Initialize(*widgetSet);
   auto window = std::make_unique<TMainWindow>();
   mainWindow = window.get();
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   mainWindow = nullptr;
+  window.reset();
   return 0;
 }
