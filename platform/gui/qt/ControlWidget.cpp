@@ -1,5 +1,6 @@
 #include "ControlWidget.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -43,6 +44,29 @@ void TControlWidget::keyReleaseEvent(QKeyEvent* event) {
   bool taken = false;
   Application().Guard([&] { taken = FControl.KeyUp(FromQKeyEvent(*event)); });
   if (!taken) event->ignore();
+}
+
+TFormWidget::TFormWidget(TControl& control) : TControlWidget(control) { qApp->installEventFilter(this); }
+
+void TFormWidget::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::ActivationChange) static_cast<TForm&>(FControl).DoActivation(isActiveWindow());
+  TControlWidget::changeEvent(event);
+}
+
+bool TFormWidget::eventFilter(QObject* watched, QEvent* event) {
+  switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::KeyPress:
+    case QEvent::ShortcutOverride:
+    case QEvent::Wheel:
+      if (watched->isWidgetType() && static_cast<QWidget*>(watched)->window() == this)
+        static_cast<TForm&>(FControl).DoInput();
+      break;
+    default:
+      break;
+  }
+  return false;
 }
 
 void TFormWidget::showEvent(QShowEvent*) {
