@@ -136,5 +136,4 @@ void TArticlePreview::ShowArticle(const TLabelArticle& article) {
   const TRect place = FModel.Placement(FPopup->Width(), FPopup->Height(), WidgetSet().DesktopRect());
   FPopup->SetBounds(place.Left, place.Top, place.Width(), place.Height());
   FPopup->Show();
-  FPopup->BringToFront();
 }
