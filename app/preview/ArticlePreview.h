@@ -19,8 +19,9 @@ struct TLabelArticle;
 
 class TArticlePreview : public TComponent {
  public:
-  // Follows `list` in `form`; shows nothing while `helpPage` is visible. All three must outlive
-  // this component (the form owning it does that).
+  // Follows `list` in `form`; shows nothing while `helpPage` is visible. Takes the list's pointer
+  // and Shift-drag notifications and the form's OnInput, OnActivate and OnDeactivate, and gives
+  // them back when destroyed. All three must outlive this component (the form owning it does).
   TArticlePreview(TForm& form, TRankListBox& list, const TControl& helpPage);
   ~TArticlePreview() override;
   std::string ClassName() const override { return "TArticlePreview"; }
