@@ -5,6 +5,7 @@
 #include "OfficeExitWatch.h"
 #include "Palette.h"
 #include "app/office/TemplateLaunch.h"
+#include "app/preview/ArticlePreview.h"
 #include "mirror/Mirror.h"
 #include "platform/graphics/Bmp.h"
 #include "platform/graphics/Jpeg.h"
@@ -28,6 +29,7 @@ TForm1::TForm1(TComponent* owner) : TForm(owner) {
   CreateMainPanel();
   CreateHelpPage();
   CreateTimers();
+  new TArticlePreview(*this, *RzRankListBox1, *pInfo);
 
   OnShow = [this] { FormShow(); };
   OnClose = [this] { FormClose(); };

@@ -6,7 +6,8 @@
 
 TControl::TControl(TComponent* owner, const TPeerStyle& style)
     : TControl(owner, WidgetSet().CreatePeer(*this, style)) {
-  FTopLevel = style.TopLevel;
+  // A popup is a window of its own too, shown without a parent.
+  FTopLevel = style.TopLevel || style.Popup;
 }
 
 TControl::TControl(TComponent* owner, std::unique_ptr<TControlPeer> peer)

@@ -12,6 +12,9 @@ TForm::TForm(TComponent* owner) : TWinControl(owner, TPeerStyle{.TopLevel = true
   SetVisible(false);
 }
 
+// Owned components go while the form's notifications still exist: they may unhook from them.
+TForm::~TForm() { DestroyComponents(); }
+
 void TForm::SetCaption(const std::string& caption) {
   FCaption = caption;
   Peer().SetCaption(caption);
@@ -42,6 +45,15 @@ void TForm::Close() { Peer().Close(); }
 
 void TForm::DoClose() {
   if (OnClose) Application().Guard(OnClose);
+}
+
+void TForm::DoActivation(bool active) {
+  const std::function<void()>& handler = active ? OnActivate : OnDeactivate;
+  if (handler) Application().Guard(handler);
+}
+
+void TForm::DoInput() {
+  if (OnInput) Application().Guard(OnInput);
 }
 
 TPoint TForm::CentredPosition(const TRect& desktop, int windowWidth, int windowHeight) {

@@ -12,6 +12,7 @@
 class TForm : public TWinControl {
  public:
   explicit TForm(TComponent* owner);
+  ~TForm() override;
   std::string ClassName() const override { return "TForm"; }
 
   void SetCaption(const std::string& caption);
@@ -36,8 +37,18 @@ class TForm : public TWinControl {
   std::function<void()> OnShow;
   std::function<void()> OnClose;
 
+  // The window became the active one, or stopped being it.
+  std::function<void()> OnActivate;
+  std::function<void()> OnDeactivate;
+  // A mouse button, a key or the wheel was pressed or turned in the window, whichever of its
+  // controls receives it; runs before that control handles it.
+  std::function<void()> OnInput;
+
   // Called by the backend when the user or Close() closes the window.
   void DoClose();
+  // Called by the backend on a change of activation and on every press, key and wheel step.
+  void DoActivation(bool active);
+  void DoInput();
 
   void Paint(TPaintCanvas& canvas) override;
 

@@ -10,6 +10,15 @@ TRankListBox::TRankListBox(TComponent* owner)
     if (OnClick) Application().Guard(OnClick);
   };
   FModel.OnBeep = [] { WidgetSet().Beep(); };
+  FModel.OnHover = [this](int row, TPoint pos) {
+    if (OnPointerMove) Application().Guard([&] { OnPointerMove(row, Peer().ClientToScreen(pos)); });
+  };
+  FModel.OnLeave = [this] {
+    if (OnPointerLeave) Application().Guard(OnPointerLeave);
+  };
+  FModel.OnShiftDrag = [this](bool dragging) {
+    if (OnShiftDrag) Application().Guard([&] { OnShiftDrag(dragging); });
+  };
 }
 
 void TRankListBox::SetFont(const TFont& font) { Peer().SetFont(font); }

@@ -24,6 +24,12 @@ class TRankListBox : public TWinControl {
 
   // The click notification; runs under the application's error guard.
   std::function<void()> OnClick;
+  // For a hint over the list, each under the error guard: the pointer moved with no gesture
+  // running, over entry `row` or over none (-1), at `screenPos`; it left the entries; a Shift-drag
+  // started (true) or ended (false).
+  std::function<void(int row, TPoint screenPos)> OnPointerMove;
+  std::function<void()> OnPointerLeave;
+  std::function<void(bool dragging)> OnShiftDrag;
 
   TRankListModel& Model() const { return FModel; }
 

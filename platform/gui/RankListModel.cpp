@@ -208,6 +208,7 @@ void TRankListModel::MouseDown(const TMouseEvent& event) {
     FGesture = TMouseGesture::Drag;
     FDraggedRow = pressed;
     FView.ShowDragCursor(true);
+    if (OnShiftDrag) OnShiftDrag(true);
   } else {
     FGesture = TMouseGesture::Select;
   }
@@ -215,9 +216,10 @@ void TRankListModel::MouseDown(const TMouseEvent& event) {
 }
 
 void TRankListModel::MouseMove(const TMouseEvent& event) {
-  if (FGesture == TMouseGesture::None) return;
-  if (!event.LeftHeld) {
+  if (FGesture != TMouseGesture::None && !event.LeftHeld)
     EndMouseGesture();  // the release went elsewhere, e.g. to a box opened by the click
+  if (FGesture == TMouseGesture::None) {
+    if (OnHover) OnHover(FView.RowAt(event.Pos), event.Pos);
     return;
   }
   if (FGesture == TMouseGesture::Select) {
@@ -262,8 +264,15 @@ int TRankListModel::DropRow(TPoint pos) const {
   return static_cast<int>(FItems.size()) - 1;
 }
 
+void TRankListModel::MouseLeave() {
+  if (OnLeave) OnLeave();
+}
+
 void TRankListModel::EndMouseGesture() {
-  if (FGesture == TMouseGesture::Drag) FView.ShowDragCursor(false);
+  if (FGesture == TMouseGesture::Drag) {
+    FView.ShowDragCursor(false);
+    if (OnShiftDrag) OnShiftDrag(false);
+  }
   FGesture = TMouseGesture::None;
   FDraggedRow = -1;
 }

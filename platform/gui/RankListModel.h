@@ -27,12 +27,19 @@ class TRankListModel {
   void MouseDown(const TMouseEvent& event);
   void MouseMove(const TMouseEvent& event);
   void MouseUp(const TMouseEvent& event);
+  // The pointer left the rows (for the list itself or its scroll bar).
+  void MouseLeave();
 
   // Sent when the user selects an entry with the mouse or moves the selection with the plain
   // navigation keys, and when Backspace empties the search text; always with an entry selected.
   std::function<void()> OnClick;
   // Sounds when a typed character matches no entry.
   std::function<void()> OnBeep;
+  // For a hint over the list: the pointer moved with no gesture running, over `row` or over no
+  // entry (-1), at `pos`; the pointer left the rows; a Shift-drag started (true) or ended (false).
+  std::function<void(int row, TPoint pos)> OnHover;
+  std::function<void()> OnLeave;
+  std::function<void(bool dragging)> OnShiftDrag;
   // Monotonic time for the search text's reset; replaceable so tests need not sleep.
   std::function<std::chrono::milliseconds()> Clock;
 

@@ -457,3 +457,53 @@ TEST(RankListModel, ADragWhoseReleaseWentElsewhereEndsWithoutADrop) {
     EXPECT_EQ(std::vector<std::string>{"KT5103"}, harness.Clicks);
   }
 }
+
+namespace {
+
+// What the list tells a hint over it, in order: "hover R", "leave", "drag on", "drag off".
+struct THintLog {
+  std::vector<std::string> Events;
+  std::vector<TPoint> HoverPoints;
+
+  explicit THintLog(TRankListModel& model) {
+    model.OnHover = [this](int row, TPoint pos) {
+      Events.push_back("hover " + std::to_string(row));
+      HoverPoints.push_back(pos);
+    };
+    model.OnLeave = [this] { Events.push_back("leave"); };
+    model.OnShiftDrag = [this](bool dragging) { Events.push_back(dragging ? "drag on" : "drag off"); };
+  }
+};
+
+void HoverAt(TRankListModel& model, TPoint pos) { model.MouseMove({pos, TMouseButton::None, false}); }
+
+}  // namespace
+
+TEST(RankListModel, TellsAHintWhereThePointerRestsAndWhenAShiftDragRuns) {
+  TListHarness harness;
+  TRankListModel& model = harness.Model;
+  const TFakeListView& view = harness.View;
+  THintLog log(model);
+
+  HoverAt(model, view.RowCentre(5));
+  HoverAt(model, {view.Rows.Left + 3, view.Rows.Top - 1});  // the frame holds no entry
+  model.MouseLeave();
+  // Moves of a plain drag and of a Shift-drag are gestures, not hovering.
+  Press(model, view.RowCentre(2), ssNone);
+  MoveTo(model, view.RowCentre(4));
+  Release(model, view.RowCentre(4), ssNone);
+  Press(model, view.RowCentre(2), ssShift);
+  MoveTo(model, view.RowCentre(7));
+  Release(model, view.RowCentre(7), ssShift);
+  HoverAt(model, view.RowCentre(7));
+  // A Shift-drag whose release went elsewhere ends with the move that finds the button up.
+  Press(model, view.RowCentre(1), ssShift);
+  HoverAt(model, view.RowCentre(9));
+
+  const std::vector<std::string> expected = {"hover 5", "hover -1", "leave",   "drag on",
+                                             "drag off", "hover 7",  "drag on", "drag off", "hover 9"};
+  EXPECT_EQ(expected, log.Events);
+  EXPECT_EQ(view.RowCentre(5), log.HoverPoints.front());
+  EXPECT_EQ(view.RowCentre(9), log.HoverPoints.back());
+  EXPECT_EQ("KT5103", harness.CodeAt(7));  // the drag itself moved the entry as before
+}

@@ -1,5 +1,6 @@
 #include "ControlWidget.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -68,6 +69,29 @@ void TControlWidget::DeliverPendingRelease() {
   const TKeyEvent key = FPendingRelease->Event;
   FPendingRelease.reset();
   Application().Guard([&] { FControl.KeyUp(key); });
+}
+
+TFormWidget::TFormWidget(TControl& control) : TControlWidget(control) { qApp->installEventFilter(this); }
+
+void TFormWidget::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::ActivationChange) static_cast<TForm&>(FControl).DoActivation(isActiveWindow());
+  TControlWidget::changeEvent(event);
+}
+
+bool TFormWidget::eventFilter(QObject* watched, QEvent* event) {
+  switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::KeyPress:
+    case QEvent::ShortcutOverride:
+    case QEvent::Wheel:
+      if (watched->isWidgetType() && static_cast<QWidget*>(watched)->window() == this)
+        static_cast<TForm&>(FControl).DoInput();
+      break;
+    default:
+      break;
+  }
+  return false;
 }
 
 void TFormWidget::showEvent(QShowEvent*) {

@@ -36,14 +36,18 @@ class TControlWidget : public QWidget {
   std::optional<TPendingRelease> FPendingRelease;
 };
 
-// The main window: placed on first show, and its closing reported to the form.
+// The main window: placed on first show; its closing, its activation and the input that any of
+// its widgets receives reported to the form.
 class TFormWidget final : public TControlWidget {
  public:
-  using TControlWidget::TControlWidget;
+  explicit TFormWidget(TControl& control);
 
  protected:
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  // Watches the whole application's events for the input meant for this window's widgets.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   bool FPlaced = false;

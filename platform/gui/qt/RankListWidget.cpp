@@ -95,6 +95,8 @@ TRankListWidget::TRankListWidget(QWidget* parent) : QListWidget(parent), FModel(
   setFrameStyle(QFrame::Box | QFrame::Plain);
   setLineWidth(1);
   setItemDelegate(new TRankItemDelegate(this));
+  // Moves without a button held reach the model too, for the hint over the entries.
+  viewport()->setMouseTracking(true);
 
   QPalette colours = palette();
   for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
@@ -128,6 +130,12 @@ bool TRankListWidget::event(QEvent* event) {
   const bool handled = QListWidget::event(event);
   if (event->type() == QEvent::Paint) PaintFrame();
   return handled;
+}
+
+bool TRankListWidget::viewportEvent(QEvent* event) {
+  // The rows end where the viewport does: the frame and the scroll bar hold no entry.
+  if (event->type() == QEvent::Leave) FModel.MouseLeave();
+  return QListWidget::viewportEvent(event);
 }
 
 void TRankListWidget::PaintFrame() {

@@ -1,0 +1,139 @@
+// Wiring of the sheet preview to the article list, the window and a timer.
+#include "ArticlePreview.h"
+
+#include <algorithm>
+
+#include "app/Catalogue.h"
+#include "app/preview/SheetCaption.h"
+#include "app/preview/SheetPreview.h"
+#include "platform/gui/Form.h"
+#include "platform/gui/HintWindow.h"
+#include "platform/gui/RankListBox.h"
+#include "platform/gui/Timer.h"
+#include "platform/gui/WidgetSet.h"
+
+namespace {
+
+TPreviewPopupModel::TDelays PlatformDelays() {
+  TPreviewPopupModel::TDelays delays;
+  delays.Show = std::chrono::milliseconds(WidgetSet().HintDelay());
+  return delays;
+}
+
+}  // namespace
+
+TArticlePreview::TArticlePreview(TForm& form, TRankListBox& list, const TControl& helpPage)
+    : TComponent(&form),
+      Clock([] {
+        return std::chrono::duration_cast<std::chrono::milliseconds>(
+            std::chrono::steady_clock::now().time_since_epoch());
+      }),
+      FForm(form),
+      FList(list),
+      FHelpPage(helpPage),
+      FModel(PlatformDelays()),
+      FPopup(new THintWindow(this)),
+      FTimer(new TTimer(this)) {
+  SetName("ArticlePreview");
+  FTimer->SetEnabled(false);
+  FTimer->OnTimer = [this] { TimerFired(); };
+
+  FList.OnPointerMove = [this](int row, TPoint screenPos) { PointerMoved(row, screenPos); };
+  FList.OnPointerLeave = [this] {
+    FollowHelpPage();
+    FModel.PointerMoved(-1, {}, Clock());
+    Update();
+  };
+  FList.OnShiftDrag = [this](bool dragging) {
+    if (dragging)
+      FModel.ShiftDragStarted();
+    else
+      FModel.ShiftDragEnded();
+    Update();
+  };
+  FForm.OnInput = [this] {
+    // Presses, keys and wheel steps all count alike: the preview goes until the pointer moves.
+    FModel.MousePressed();
+    Update();
+  };
+  FForm.OnActivate = [this] {
+    FModel.Activated();
+    Update();
+  };
+  FForm.OnDeactivate = [this] {
+    FModel.Deactivated();
+    Update();
+  };
+}
+
+TArticlePreview::~TArticlePreview() {
+  FList.OnPointerMove = nullptr;
+  FList.OnPointerLeave = nullptr;
+  FList.OnShiftDrag = nullptr;
+  FForm.OnInput = nullptr;
+  FForm.OnActivate = nullptr;
+  FForm.OnDeactivate = nullptr;
+}
+
+void TArticlePreview::PointerMoved(int row, TPoint screenPos) {
+  FollowHelpPage();
+  FModel.PointerMoved(row, screenPos, Clock());
+  Update();
+}
+
+void TArticlePreview::TimerFired() {
+  FTimer->SetEnabled(false);
+  FollowHelpPage();
+  FModel.Tick(Clock());
+  Update();
+}
+
+void TArticlePreview::FollowHelpPage() {
+  const bool open = FHelpPage.Visible();
+  if (open == FHelpOpen) return;
+  FHelpOpen = open;
+  if (open)
+    FModel.HelpPageOpened();
+  else
+    FModel.HelpPageClosed();
+}
+
+void TArticlePreview::Update() {
+  if (const auto due = FModel.NextTick()) {
+    const auto wait = std::max<long long>(1, (*due - Clock()).count());
+    FTimer->SetEnabled(false);
+    FTimer->SetInterval(static_cast<int>(wait));
+    FTimer->SetEnabled(true);
+  } else {
+    FTimer->SetEnabled(false);
+  }
+
+  const TLabelArticle* article = FModel.Shown() ? ArticleInRow(FModel.ShownRow()) : nullptr;
+  if (!article) {
+    FPopup->Hide();
+    return;
+  }
+  if (article != FDrawn || !FPopup->Visible()) ShowArticle(*article);
+}
+
+const TLabelArticle* TArticlePreview::ArticleInRow(int row) const {
+  const auto& items = FList.Items();
+  if (row < 0 || row >= static_cast<int>(items.size())) return nullptr;
+  // The entries can be reordered: the row's text says which article it is.
+  const auto found = std::find_if(LabelCatalogue.begin(), LabelCatalogue.end(), [&](const TLabelArticle& article) {
+    return CatalogueEntryText(article) == items[row];
+  });
+  return found == LabelCatalogue.end() ? nullptr : &*found;
+}
+
+void TArticlePreview::ShowArticle(const TLabelArticle& article) {
+  if (&article != FDrawn) {
+    DrawSheetPreview(article, FPopup->Picture(), FPopup->Color());
+    FPopup->SetCaption(SheetCaption(article));
+    FPopup->FitContent();
+    FDrawn = &article;
+  }
+  const TRect place = FModel.Placement(FPopup->Width(), FPopup->Height(), WidgetSet().DesktopRect());
+  FPopup->SetBounds(place.Left, place.Top, place.Width(), place.Height());
+  FPopup->Show();
+}

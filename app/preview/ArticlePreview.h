@@ -1,0 +1,55 @@
+// The sheet preview over the main window's article list: feeds the list's and the window's
+// events to the popup rules, draws the hovered entry's sheet into a hint window and shows it
+// beside the pointer. It adds nothing to the window itself; the hint is a window of its own.
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <string>
+
+#include "app/preview/PreviewPopupModel.h"
+#include "platform/gui/Component.h"
+
+class TControl;
+class TForm;
+class THintWindow;
+class TRankListBox;
+class TTimer;
+struct TLabelArticle;
+
+class TArticlePreview : public TComponent {
+ public:
+  // Follows `list` in `form`; shows nothing while `helpPage` is visible. Takes the list's pointer
+  // and Shift-drag notifications and the form's OnInput, OnActivate and OnDeactivate, and gives
+  // them back when destroyed. All three must outlive this component (the form owning it does).
+  TArticlePreview(TForm& form, TRankListBox& list, const TControl& helpPage);
+  ~TArticlePreview() override;
+  std::string ClassName() const override { return "TArticlePreview"; }
+
+  THintWindow& Popup() const { return *FPopup; }
+  // Fires when a waiting preview is due.
+  TTimer& Timer() const { return *FTimer; }
+  // Monotonic time for the rules; replaceable so tests need not sleep.
+  std::function<std::chrono::milliseconds()> Clock;
+
+ private:
+  void PointerMoved(int row, TPoint screenPos);
+  void TimerFired();
+  // Tells the rules when the help page has come or gone since the last event.
+  void FollowHelpPage();
+  // Brings the popup and the timer in line with the rules after every event.
+  void Update();
+  // The article shown in list row `row`, or null.
+  const TLabelArticle* ArticleInRow(int row) const;
+  void ShowArticle(const TLabelArticle& article);
+
+  TForm& FForm;
+  TRankListBox& FList;
+  const TControl& FHelpPage;
+  TPreviewPopupModel FModel;
+  THintWindow* FPopup;
+  TTimer* FTimer;
+  bool FHelpOpen = false;
+  // The article the popup was last drawn for.
+  const TLabelArticle* FDrawn = nullptr;
+};

@@ -1,0 +1,268 @@
+// The sheet preview through the main window: resting on an entry shows its sheet in a window of
+// its own, the window's events hide it, and the list, the create button and the reflection work as
+// they did without it.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTest>
+#include <QWheelEvent>
+#include <QWidget>
+#include <chrono>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <vector>
+
+#include "app/Unit1.h"
+#include "app/preview/ArticlePreview.h"
+#include "app/preview/SheetPreview.h"
+#include "platform/gui/HintWindow.h"
+#include "platform/gui/WidgetSet.h"
+#include "platform/gui/qt/QtConvert.h"
+#include "tests/app/QtWindowAccess.h"
+#include "tests/automation/FakeSoffice.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+const char* const KT5106Caption = "KT5106 · 105 x 48 мм · 12 шт. на листе";
+
+const TLabelArticle& Article(const char* code) {
+  for (const TLabelArticle& article : LabelCatalogue)
+    if (std::strcmp(article.Code, code) == 0) return article;
+  throw std::invalid_argument(code);
+}
+
+std::vector<std::uint8_t> Pixels(const TBitmap& bitmap) {
+  std::vector<std::uint8_t> bytes;
+  for (int y = 0; y < bitmap.Height(); ++y)
+    bytes.insert(bytes.end(), bitmap.ScanLine(y), bitmap.ScanLine(y) + 3 * bitmap.Width());
+  return bytes;
+}
+
+class ArticlePreview : public testing::Test {
+ protected:
+  void SetUp() override {
+    form = std::make_unique<TForm1>(nullptr);
+    form->Show();
+    preview = dynamic_cast<TArticlePreview*>(form->FindComponent("ArticlePreview"));
+    ASSERT_NE(nullptr, preview);
+    preview->Clock = [this] { return now; };
+  }
+
+  TRankListWidget& List() const { return ListWidget(*form); }
+  QPoint Centre(int row) const { return List().visualItemRect(List().item(row)).center(); }
+  THintWindow& Popup() const { return preview->Popup(); }
+  QWidget& PopupWidget() const { return *QtWidget(Popup()); }
+  bool Shown() const { return Popup().Showing() && PopupWidget().isVisible(); }
+
+  // The pointer comes to rest on `row`. Qt drops a move to where the pointer already is, even
+  // from an earlier test's window: a pixel's nudge makes every call a move.
+  void RestOn(int row) {
+    static int moves = 0;
+    List().scrollToItem(List().item(row));
+    QTest::mouseMove(List().viewport(), Centre(row) + QPoint(++moves % 3, 0));
+  }
+  // Time passes and the preview's timer fires, as the event loop would deliver it.
+  void Wait(std::chrono::milliseconds time) {
+    now += time;
+    preview->Timer().Tick();
+  }
+  void ShowPreviewOf(int row) {
+    RestOn(row);
+    Wait(std::chrono::milliseconds(WidgetSet().HintDelay()));
+    ASSERT_TRUE(Shown()) << "row " << row;
+  }
+
+  std::unique_ptr<TForm1> form;
+  TArticlePreview* preview = nullptr;
+  std::chrono::milliseconds now{100000};
+};
+
+TEST_F(ArticlePreview, RestingOnTheSixthEntryShowsTheSheetOfKT5106InAWindowOfItsOwn) {
+  ASSERT_EQ(700, WidgetSet().HintDelay());
+  RestOn(5);
+  Wait(699ms);
+  EXPECT_FALSE(Shown());
+  Wait(1ms);
+  ASSERT_TRUE(Shown());
+
+  EXPECT_EQ(KT5106Caption, Popup().Caption());
+  TBitmap expected;
+  DrawSheetPreview(Article("KT5106"), expected, Popup().Color());
+  EXPECT_EQ(Pixels(expected), Pixels(Popup().Picture()));
+
+  // What the window paints: the sheet's pixels where the picture goes.
+  const QImage painted = PopupWidget().grab().toImage();
+  const TPoint origin = Popup().PictureOrigin();
+  int differing = 0;
+  for (int y = 0; y < expected.Height(); ++y)
+    for (int x = 0; x < expected.Width(); ++x) {
+      const std::uint8_t* p = expected.ScanLine(y) + 3 * x;
+      differing += painted.pixelColor(origin.X + x, origin.Y + y) != QColor(p[2], p[1], p[0]);
+    }
+  EXPECT_EQ(0, differing);
+  EXPECT_GT(painted.height(), origin.Y + expected.Height() + 8);  // room for the caption line
+
+  // A borderless window that takes no activation, beside the pointer and off it, on the desktop.
+  QWidget& window = PopupWidget();
+  EXPECT_TRUE(window.isWindow());
+  EXPECT_EQ(Qt::ToolTip, window.windowType());
+  EXPECT_TRUE(window.testAttribute(Qt::WA_ShowWithoutActivating));
+  const QRect placed = window.geometry();
+  EXPECT_EQ(ToQRect(Popup().BoundsRect()), placed);
+  const QPoint pointer = List().viewport()->mapToGlobal(Centre(5));
+  EXPECT_FALSE(placed.contains(pointer));
+  EXPECT_LT((placed.topLeft() - pointer).manhattanLength(), 40);
+  EXPECT_TRUE(ToQRect(WidgetSet().DesktopRect()).contains(placed));
+  // The window's own controls are as they were.
+  EXPECT_EQ(3u, form->Controls().size());
+  EXPECT_EQ(nullptr, Popup().Parent());
+}
+
+TEST_F(ArticlePreview, AClickWithThePreviewOnScreenSelectsAsBeforeAndHidesIt) {
+  ShowPreviewOf(5);
+  QTest::mouseClick(List().viewport(), Qt::LeftButton, {}, Centre(5));
+  EXPECT_FALSE(Shown());
+  EXPECT_EQ("KT5106", form->SelectedArticleCode());
+  EXPECT_EQ(5, form->RzRankListBox1->ItemIndex());
+  EXPECT_TRUE(form->RzBitBtn1->Enabled());
+  // Only a move after the press starts the wait again, and a full one.
+  Wait(5s);
+  EXPECT_FALSE(Shown());
+  RestOn(6);
+  Wait(699ms);
+  EXPECT_FALSE(Shown());
+  Wait(1ms);
+  EXPECT_TRUE(Shown());
+  EXPECT_EQ("KT5107", Popup().Caption().substr(0, 6));
+  EXPECT_EQ("KT5106", form->SelectedArticleCode());
+}
+
+TEST_F(ArticlePreview, AShiftDragWithThePreviewOnScreenMovesTheEntryAsBefore) {
+  ShowPreviewOf(5);
+  QTest::mousePress(List().viewport(), Qt::LeftButton, Qt::ShiftModifier, Centre(5));
+  EXPECT_FALSE(Shown());
+  QTest::mouseMove(List().viewport(), Centre(7));
+  QTest::mouseMove(List().viewport(), Centre(8));
+  Wait(5s);
+  EXPECT_FALSE(Shown());  // never during the drag
+  QTest::mouseRelease(List().viewport(), Qt::LeftButton, Qt::ShiftModifier, Centre(8));
+  EXPECT_EQ("KT5106", form->RzRankListBox1->Items()[8].substr(0, 6));
+  EXPECT_EQ("KT5107", form->RzRankListBox1->Items()[5].substr(0, 6));
+  EXPECT_EQ(8, form->RzRankListBox1->ItemIndex());
+  EXPECT_EQ("KT5106", form->SelectedArticleCode());
+
+  // The preview follows the entries to their new rows.
+  ShowPreviewOf(8);
+  EXPECT_EQ(KT5106Caption, Popup().Caption());
+  ShowPreviewOf(5);
+  EXPECT_EQ("KT5107", Popup().Caption().substr(0, 6));
+}
+
+TEST_F(ArticlePreview, TheCreateButtonWithThePreviewOnScreenStartsTheOfficeAsBefore) {
+  const std::filesystem::path home = std::filesystem::current_path();
+  const std::string directory = MakeTemporaryDirectory("preview");
+  std::filesystem::create_directory(directory + "/Shablons");
+  std::ofstream(directory + "/Shablons/KT5106.dot") << "template";
+  std::filesystem::current_path(directory);
+  {
+    TFakeSoffice office;
+    QTest::mouseClick(List().viewport(), Qt::LeftButton, {}, Centre(5));
+    ShowPreviewOf(3);
+    QTest::mouseClick(QtWidget(*form->RzBitBtn1), Qt::LeftButton);
+    EXPECT_FALSE(Shown());
+    const auto calls = office.WaitForCalls(1);
+    ASSERT_EQ(1u, calls.size());
+    EXPECT_EQ((std::vector<std::string>{"-n", directory + "/Shablons/KT5106.dot"}), calls[0].Argv);
+  }
+  std::filesystem::current_path(home);
+  std::filesystem::remove_all(directory);
+}
+
+TEST_F(ArticlePreview, TheReflectionIsPixelExactWithThePreviewOnScreen) {
+  auto* picture = dynamic_cast<TImage*>(form->FindComponent("TImageTmirrorpMain"));
+  ASSERT_NE(nullptr, picture);
+  RestOn(11);
+  form->Timer1->Tick();
+  const std::vector<std::uint8_t> without = Pixels(picture->Bitmap());
+  ASSERT_FALSE(without.empty());
+  Wait(700ms);
+  ASSERT_TRUE(Shown());
+  QApplication::processEvents();
+  form->Timer1->Tick();
+  EXPECT_EQ(without, Pixels(picture->Bitmap()));
+}
+
+TEST_F(ArticlePreview, EveryInputAndLeavingTheEntriesHideIt) {
+  struct TCase {
+    const char* Name;
+    std::function<void()> Act;
+  };
+  const TCase cases[] = {
+      {"leaving the rows", [&] {
+         QEvent leave(QEvent::Leave);
+         QApplication::sendEvent(List().viewport(), &leave);
+       }},
+      {"a wheel step", [&] {
+         const QPointF at = Centre(5);
+         QWheelEvent wheel(at, List().viewport()->mapToGlobal(at), {}, {0, -120}, Qt::NoButton, Qt::NoModifier,
+                           Qt::NoScrollPhase, false);
+         QApplication::sendEvent(List().viewport(), &wheel);
+       }},
+      {"a key in the list", [&] { QTest::keyClick(&List(), Qt::Key_Down); }},
+      {"a key on the help button", [&] { QTest::keyClick(QtWidget(*form->RzBitBtn2), Qt::Key_Shift); }},
+      {"a right press in the list", [&] { QTest::mouseClick(List().viewport(), Qt::RightButton, {}, Centre(5)); }},
+      {"a press elsewhere in the window", [&] { QTest::mouseClick(QtWidget(*form->pMain), Qt::LeftButton, {}, {380, 150}); }},
+  };
+  for (const TCase& step : cases) {
+    SCOPED_TRACE(step.Name);
+    ShowPreviewOf(5);
+    step.Act();
+    EXPECT_FALSE(Shown());
+    Wait(5s);
+    EXPECT_FALSE(Shown());
+  }
+}
+
+TEST_F(ArticlePreview, NothingShowsWhileTheWindowIsInactive) {
+  QWidget* window = QtWidget(*form);
+  window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+  ShowPreviewOf(5);
+
+  QWidget other;
+  other.show();
+  other.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+  EXPECT_FALSE(Shown());
+  RestOn(6);
+  Wait(5s);
+  EXPECT_FALSE(Shown());
+
+  window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+  ShowPreviewOf(7);
+  EXPECT_EQ("KT5108", Popup().Caption().substr(0, 6));
+}
+
+TEST_F(ArticlePreview, TheHelpPageHidesItAndShowsAgainAfterGoingBack) {
+  ShowPreviewOf(5);
+  QTest::mouseClick(QtWidget(*form->RzBitBtn2), Qt::LeftButton);
+  EXPECT_FALSE(Shown());
+  form->TimerPanel_IN->Tick();
+  ASSERT_TRUE(form->pInfo->Showing());
+  ASSERT_FALSE(form->pMain->Showing());
+  Wait(5s);
+  EXPECT_FALSE(Shown());
+
+  QTest::mouseClick(QtWidget(*form->RzBitBtn3), Qt::LeftButton);
+  form->TimerPanel_OUT->Tick();
+  ASSERT_TRUE(form->pMain->Showing());
+  ShowPreviewOf(9);
+  EXPECT_EQ("KT5110", Popup().Caption().substr(0, 6));
+}
+
+}  // namespace
