@@ -26,4 +26,5 @@ fi
 
 program=$(realpath "${1:?usage: $0 <program> <bare window> [seconds]}")
 bare=$(realpath "${2:?usage: $0 <program> <bare window> [seconds]}")
-exec xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" --on-display "$program" "$bare" "${3:-10}"
+# A random first display number keeps runs beside other virtual displays from colliding.
+exec xvfb-run -a -n $((100 + RANDOM % 800)) -s "-screen 0 1280x1024x24" bash "$0" --on-display "$program" "$bare" "${3:-10}"
