@@ -13,18 +13,7 @@
 #include "platform/gui/Panel.h"
 #include "platform/gui/Timer.h"
 #include "platform/gui/WidgetSet.h"
-
-namespace {
-
-struct TBoxRecorder {
-  std::vector<TBoxRequest> Boxes;
-  TBoxRecorder() {
-    Application().SetBoxInterceptor([this](const TBoxRequest& box) { Boxes.push_back(box); });
-  }
-  ~TBoxRecorder() { Application().SetBoxInterceptor(nullptr); }
-};
-
-}  // namespace
+#include "tests/support/BoxRecorder.h"
 
 TEST(ApplicationTitle, ComesFromTheProgramFileName) {
   const std::pair<const char*, const char*> cases[] = {
@@ -33,6 +22,7 @@ TEST(ApplicationTitle, ComesFromTheProgramFileName) {
       {"/opt/tp/TAVRELO.PRINT.EXE", "Tavrelo"},
       {"/opt/tp/tavrelo", "tavrelo"},  // the first character is kept as it is
       {"/opt/tp/Печать.bin", "Печать"},
+      {"C:\\Программы\\ПЕЧАТЬ ЭТИКЕТОК.EXE", "Печать этикеток"},  // Cyrillic is lowered too
   };
   for (const auto& [path, title] : cases) EXPECT_EQ(title, TApplication::TitleFromPath(path)) << path;
 }

@@ -55,10 +55,19 @@ QSet<QString> InstalledPlatforms() {
   return keys;
 }
 
+// An X server with no other client resets when the last one leaves, and refuses connections
+// meanwhile; the check's connection is kept until the toolkit has its own.
+xcb_connection_t* HeldConnection = nullptr;
+
 bool XDisplayOpens() {
   xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
   const bool opened = !xcb_connection_has_error(connection);
-  xcb_disconnect(connection);
+  if (!opened) {
+    xcb_disconnect(connection);
+  } else {
+    if (HeldConnection) xcb_disconnect(HeldConnection);
+    HeldConnection = connection;
+  }
   return opened;
 }
 
@@ -125,4 +134,9 @@ bool DisplayUsable(const char* programPath) {
               .arg(chosen ? "env -u QT_QPA_PLATFORM " : "", QString::fromLocal8Bit(programPath));
   std::fputs(text.toLocal8Bit().constData(), stderr);
   return false;
+}
+
+void ReleaseDisplayCheck() {
+  if (HeldConnection) xcb_disconnect(HeldConnection);
+  HeldConnection = nullptr;
 }

@@ -6,3 +6,6 @@
 // display of each candidate. When none can be used, writes to stderr what is wrong and how to
 // start programPath, and returns false.
 bool DisplayUsable(const char* programPath);
+
+// Closes the connection the check keeps open; call once the toolkit has connected.
+void ReleaseDisplayCheck();

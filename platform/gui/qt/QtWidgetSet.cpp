@@ -18,7 +18,10 @@
 #include "QtTimerPeer.h"
 #include "RankListWidget.h"
 
-TQtWidgetSet::TQtWidgetSet(int& argc, char** argv) : FApplication(argc, argv) { InstallFontSubstitutions(); }
+TQtWidgetSet::TQtWidgetSet(int& argc, char** argv) : FApplication(argc, argv) {
+  ReleaseDisplayCheck();
+  InstallFontSubstitutions();
+}
 
 std::unique_ptr<TControlPeer> TQtWidgetSet::CreatePeer(TControl& control, const TPeerStyle& style) {
   QWidget* widget = nullptr;

@@ -9,6 +9,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "platform/gui/qt/QtConvert.h"
+
 namespace {
 
 constexpr int ItemHeight = 19;
@@ -37,44 +39,6 @@ class TRankItemDelegate : public QAbstractItemDelegate {
     return {option.fontMetrics.horizontalAdvance(index.data().toString()) + 4, ItemHeight};
   }
 };
-
-TKey ToKey(int key) {
-  switch (key) {
-    case Qt::Key_Up: return TKey::Up;
-    case Qt::Key_Down: return TKey::Down;
-    case Qt::Key_Left: return TKey::Left;
-    case Qt::Key_Right: return TKey::Right;
-    case Qt::Key_Home: return TKey::Home;
-    case Qt::Key_End: return TKey::End;
-    case Qt::Key_PageUp: return TKey::PageUp;
-    case Qt::Key_PageDown: return TKey::PageDown;
-    case Qt::Key_Escape: return TKey::Escape;
-    case Qt::Key_Backspace: return TKey::Backspace;
-    case Qt::Key_Return: return TKey::Return;
-    case Qt::Key_Enter: return TKey::Enter;
-    case Qt::Key_Space: return TKey::Space;
-    case Qt::Key_Tab: return TKey::Tab;
-    default: return TKey::Other;
-  }
-}
-
-unsigned ToShiftState(Qt::KeyboardModifiers modifiers) {
-  unsigned shift = ssNone;
-  if (modifiers & Qt::ShiftModifier) shift |= ssShift;
-  if (modifiers & Qt::ControlModifier) shift |= ssCtrl;
-  if (modifiers & Qt::AltModifier) shift |= ssAlt;
-  if (modifiers & Qt::MetaModifier) shift |= ssMeta;
-  return shift;
-}
-
-TMouseButton ToButton(Qt::MouseButton button) {
-  switch (button) {
-    case Qt::LeftButton: return TMouseButton::Left;
-    case Qt::RightButton: return TMouseButton::Right;
-    case Qt::MiddleButton: return TMouseButton::Middle;
-    default: return TMouseButton::None;
-  }
-}
 
 QPoint ToQPoint(TPoint point) { return {point.X, point.Y}; }
 
@@ -146,15 +110,15 @@ void TRankListWidget::PaintFrame() {
 }
 
 void TRankListWidget::keyPressEvent(QKeyEvent* event) {
-  const TKeyEvent key{ToKey(event->key()), event->text().toStdString(),
-                      ToShiftState(event->modifiers()), event->isAutoRepeat()};
-  if (!FModel.KeyDown(key)) event->ignore();
+  if (!FModel.KeyDown(FromQKeyEvent(*event))) event->ignore();
 }
 
 TMouseEvent TRankListWidget::ToMouseEvent(const QMouseEvent& event) const {
+  // The model works in the list's own coordinates, frame included.
+  TMouseEvent result = FromQMouseEvent(event);
   const QPoint pos = viewport()->mapTo(this, event.position().toPoint());
-  return {{pos.x(), pos.y()}, ToButton(event.button()),
-          static_cast<bool>(event.buttons() & Qt::LeftButton), ToShiftState(event.modifiers())};
+  result.Pos = {pos.x(), pos.y()};
+  return result;
 }
 
 void TRankListWidget::mousePressEvent(QMouseEvent* event) { FModel.MouseDown(ToMouseEvent(*event)); }

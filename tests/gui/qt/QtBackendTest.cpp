@@ -18,19 +18,8 @@
 #include "platform/gui/Form.h"
 #include "platform/gui/Timer.h"
 #include "platform/gui/WidgetSet.h"
+#include "tests/support/BoxRecorder.h"
 #include "platform/gui/qt/QtPeer.h"
-
-namespace {
-
-struct TBoxRecorder {
-  std::vector<TBoxRequest> Boxes;
-  TBoxRecorder() {
-    Application().SetBoxInterceptor([this](const TBoxRequest& box) { Boxes.push_back(box); });
-  }
-  ~TBoxRecorder() { Application().SetBoxInterceptor(nullptr); }
-};
-
-}  // namespace
 
 TEST(QtInput, ReachesTheButtonUnderTheErrorGuard) {
   TBoxRecorder recorder;
