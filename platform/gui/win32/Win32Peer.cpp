@@ -37,19 +37,27 @@ HWND ParkingWindow() {
   return parking;
 }
 
-// One back buffer shared by every window's painting, grown as needed.
+// One back buffer shared by every window's painting, grown as needed. A device-independent one,
+// as the captures are: text drawn on a display's bitmap can come out wider than it measures.
 struct TBackBuffer {
   HDC DC = nullptr;
   HBITMAP Bitmap = nullptr;
   int Width = 0;
   int Height = 0;
 
-  HDC For(HDC screen, int width, int height) {
-    if (!DC) DC = CreateCompatibleDC(screen);
+  HDC For(int width, int height) {
+    if (!DC) DC = CreateCompatibleDC(nullptr);
     if (width > Width || height > Height) {
       Width = std::max(width, Width);
       Height = std::max(height, Height);
-      const HBITMAP fresh = CreateCompatibleBitmap(screen, Width, Height);
+      BITMAPINFO info{};
+      info.bmiHeader.biSize = sizeof(info.bmiHeader);
+      info.bmiHeader.biWidth = Width;
+      info.bmiHeader.biHeight = -Height;
+      info.bmiHeader.biPlanes = 1;
+      info.bmiHeader.biBitCount = 32;
+      void* bits = nullptr;
+      const HBITMAP fresh = CreateDIBSection(DC, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
       SelectObject(DC, fresh);
       if (Bitmap) DeleteObject(Bitmap);
       Bitmap = fresh;
@@ -375,10 +383,13 @@ void TWin32Peer::Paint() {
   const HDC dc = BeginPaint(FWindow, &paint);
   const TRect area = FromWinRect(paint.rcPaint);
   if (!area.IsEmpty()) {
-    const HDC buffer = BackBuffer().For(dc, area.Width(), area.Height());
+    const HDC buffer = BackBuffer().For(area.Width(), area.Height());
     // The buffer holds the painted area only, so the tree is drawn shifted by its corner.
     const int saved = SaveDC(buffer);
     IntersectClipRect(buffer, 0, 0, area.Width(), area.Height());
+    // A child window shows its parent through the parts it leaves unpainted (a label's text).
+    if (FParent && !FStyle.TopLevel && !FStyle.Popup)
+      FParent->PaintTree(buffer, {-area.Left - FBounds.Left, -area.Top - FBounds.Top}, false);
     PaintTree(buffer, {-area.Left, -area.Top}, false);
     RestoreDC(buffer, saved);
     BitBlt(dc, area.Left, area.Top, area.Width(), area.Height(), buffer, 0, 0, SRCCOPY);

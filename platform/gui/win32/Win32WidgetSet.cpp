@@ -1,5 +1,6 @@
 #include "Win32WidgetSet.h"
 
+#include <cstdint>
 #include <cstring>
 
 #include "MessageDialog.h"
@@ -8,10 +9,23 @@
 #include "Win32Peer.h"
 #include "Win32TimerPeer.h"
 
-TWin32WidgetSet::TWin32WidgetSet() : FMeasureDC(CreateCompatibleDC(nullptr)) {}
+TWin32WidgetSet::TWin32WidgetSet() : FMeasureDC(CreateCompatibleDC(nullptr)) {
+  // Text is measured on the colour surface it is painted on: glyphs hinted for a monochrome one
+  // advance differently.
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof(info.bmiHeader);
+  info.bmiHeader.biWidth = 1;
+  info.bmiHeader.biHeight = 1;
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  void* bits = nullptr;
+  FMeasureBitmap = CreateDIBSection(FMeasureDC, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  SelectObject(FMeasureDC, FMeasureBitmap);
+}
 
 TWin32WidgetSet::~TWin32WidgetSet() {
   DeleteDC(FMeasureDC);
+  DeleteObject(FMeasureBitmap);
   if (FIcon) DestroyIcon(FIcon);
 }
 
@@ -82,10 +96,43 @@ int TWin32WidgetSet::TextWidth(const TFont& font, const std::string& text) const
   const std::wstring wide = Wide(text);
   const HGDIOBJ old = SelectObject(FMeasureDC, FontHandle(font));
   RECT box{0, 0, 0, 0};
-  DrawTextW(FMeasureDC, wide.c_str(), static_cast<int>(wide.size()), &box,
-            DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX | DT_EXPANDTABS);
+  const UINT flags = DT_SINGLELINE | DT_NOPREFIX | DT_EXPANDTABS;
+  DrawTextW(FMeasureDC, wide.c_str(), static_cast<int>(wide.size()), &box, flags | DT_CALCRECT);
+  // Glyphs placed at rounded positions can put the last one's ink a pixel or two past the
+  // advance; a label as wide as its text must show all of it, so the ink is looked at too.
+  const int advance = box.right - box.left;
+  const int height = box.bottom - box.top;
+  const int room = advance + height;
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof(info.bmiHeader);
+  info.bmiHeader.biWidth = room;
+  info.bmiHeader.biHeight = -height;
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  void* bits = nullptr;
+  const HBITMAP ink = room > 0 && height > 0
+                          ? CreateDIBSection(FMeasureDC, &info, DIB_RGB_COLORS, &bits, nullptr, 0)
+                          : nullptr;
+  int width = advance;
+  if (ink) {
+    const HGDIOBJ oldBitmap = SelectObject(FMeasureDC, ink);
+    RECT area{0, 0, room, height};
+    SetBkMode(FMeasureDC, TRANSPARENT);
+    SetTextColor(FMeasureDC, RGB(255, 255, 255));
+    DrawTextW(FMeasureDC, wide.c_str(), static_cast<int>(wide.size()), &area, flags);
+    GdiFlush();
+    const auto* pixels = static_cast<const std::uint32_t*>(bits);
+    for (int y = 0; y < height; ++y)
+      for (int x = room - 1; x >= width; --x)
+        if (pixels[y * room + x] & 0xFFFFFF) {
+          width = x + 1;
+          break;
+        }
+    SelectObject(FMeasureDC, oldBitmap);
+    DeleteObject(ink);
+  }
   SelectObject(FMeasureDC, old);
-  return box.right - box.left;
+  return width;
 }
 
 int TWin32WidgetSet::HintDelay() const {

@@ -29,5 +29,6 @@ class TWin32WidgetSet final : public TWidgetSet {
 
  private:
   HDC FMeasureDC;
+  HBITMAP FMeasureBitmap;
   HICON FIcon = nullptr;
 };
