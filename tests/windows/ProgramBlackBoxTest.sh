@@ -1,0 +1,115 @@
+#!/usr/bin/env bash
+# Black-box test of the Windows program under Wine on the X display in DISPLAY: started from a
+# folder with the templates, driven with xdotool, read from the screen by window_probe, with
+# Word.Application registered to a recording server in the prefix named by WINEPREFIX.
+# Usage: ProgramBlackBoxTest.sh <TavreloPrint.exe> <word_recorder_server.exe> <window_probe.exe>
+#        <Shablons folder>
+set -euo pipefail
+program=$(realpath "$1") recorder=$(realpath "$2") probe=$(realpath "$3") templates=$(realpath "$4")
+
+caption='TavreloPrint '
+title=Tavreloprint
+windowColour='3 80 160' panelColour='0 80 160' bandColour='252 237 34' highlight='0 120 215'
+classId='{6A1E5C2B-3F4D-4E8A-9B7C-1D2E3F4A5B6E}'
+work=$(mktemp -d)
+failures=0
+fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
+probe() { wine "$probe" "$@" 2>/dev/null | tr -d '\r'; }
+cleanup() {
+  probe close "$caption" >/dev/null || true
+  wine reg delete 'HKLM\Software\Classes\Word.Application' /f >/dev/null 2>&1 || true
+  wine reg delete "HKLM\\Software\\Classes\\CLSID\\$classId" /f >/dev/null 2>&1 || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+registerRecorder() {
+  wine reg add 'HKLM\Software\Classes\Word.Application\CLSID' /ve /d "$classId" /f >/dev/null
+  wine reg add "HKLM\\Software\\Classes\\CLSID\\$classId\\LocalServer32" /ve \
+    /d "\"$(winepath -w "$recorder")\" \"$(winepath -w "$1")\"" /f >/dev/null
+}
+unregisterRecorder() {
+  wine reg delete 'HKLM\Software\Classes\Word.Application' /f >/dev/null
+  wine reg delete "HKLM\\Software\\Classes\\CLSID\\$classId" /f >/dev/null
+}
+
+# Starts the program in the folder; sets originX/originY to its client area on the screen.
+start() {
+  (cd "$1" && exec wine "$program" >/dev/null 2>&1) &
+  local shown
+  shown=$(probe wait "$caption" 20) || { fail "no window titled '$caption'"; return 1; }
+  [ "$(echo "$shown" | cut -d' ' -f2,3)" = "476 409" ] || fail "client area: $shown"
+  originX=$(echo "$shown" | cut -d' ' -f5) originY=$(echo "$shown" | cut -d' ' -f6)
+}
+stop() {
+  probe close "$caption" >/dev/null
+  probe gone "$caption" 10 || fail "the window did not close"
+  wait || fail "the program exited with $?"
+}
+click() { xdotool mousemove $((originX + $1)) $((originY + $2)) click 1; sleep 0.5; }
+# Moves the pointer off the window, so that no hot-tracking colours what is read.
+away() { xdotool mousemove 0 0; sleep 0.4; }
+expectPixel() {
+  local seen
+  seen=$(probe pixel "$caption" "$1" "$2")
+  [ "$seen" = "$3" ] || fail "$4: pixel ($1, $2) is '$seen', not '$3'"
+}
+# Row 6 and the create button; the recorder's journal must hold the template's exact path.
+createFromRow6() {
+  local folder=$1 journal=$work/journal-$RANDOM.log
+  registerRecorder "$journal"
+  click 100 216
+  click 383 308
+  for _ in $(seq 50); do grep -q 'Invoke Add' "$journal" 2>/dev/null && break; sleep 0.2; done
+  local expected
+  expected="VT_BSTR $(winepath -w "$folder")\\Shablons\\KT5106.dot"
+  grep -F 'Invoke Add' "$journal" | grep -qF "args=[$expected]" ||
+    fail "from '$folder': Documents.Add got: $(grep -F 'Invoke Add' "$journal" 2>/dev/null || echo nothing)"
+  grep -q '^Invoke Visible .*args=\[VT_BOOL -1\]' "$journal" || fail "Visible was not set to true"
+  unregisterRecorder
+}
+
+folder=$work/Labels
+mkdir -p "$folder"
+cp -r "$templates" "$folder/Shablons"
+start "$folder"
+away
+expectPixel 10 20 "$bandColour" "band"
+expectPixel 10 60 "$panelColour" "main panel"
+expectPixel 10 405 "$windowColour" "window"
+expectPixel 300 280 "244 244 240" "disabled create button's face"
+expectPixel 100 216 "255 255 255" "row 6 before the click"
+createFromRow6 "$folder"
+away
+expectPixel 268 216 "$highlight" "row 6 selected"
+reflection=$(probe reflection "$caption" 15 2 0xA05003) || fail "reflection: $reflection"
+
+# The help page and back.
+click 442 28
+away
+expectPixel 100 216 "$panelColour" "help page where the list was"
+expectPixel 10 405 "$panelColour" "help page at the bottom"
+click 442 28
+away
+expectPixel 268 216 "$highlight" "row 6 after the help page"
+reflection=$(probe reflection "$caption" 15 2 0xA05003) || fail "reflection after the help page: $reflection"
+
+# Without a word processor: the message dialog, which Enter closes.
+click 383 308
+dialog=$(probe dialog "$title") || true
+[ "$dialog" = "Не могу запустить MS Word" ] || fail "no server: dialog says '$dialog'"
+xdotool key Return
+sleep 0.5
+probe dialog "$title" >/dev/null && fail "Enter did not close the dialog"
+stop
+
+# A folder with a Cyrillic name and spaces.
+folder="$work/Мои шаблоны этикеток"
+mkdir -p "$folder"
+cp -r "$templates" "$folder/Shablons"
+start "$folder"
+createFromRow6 "$folder"
+stop
+
+[ "$failures" -eq 0 ] || exit 1
+echo "program $(basename "$program"): all checks passed"
