@@ -2,10 +2,12 @@
 # Black-box test of the Windows program under Wine on the X display in DISPLAY: started from a
 # folder with the templates, driven with xdotool, read from the screen by window_probe, with
 # Word.Application registered to a recording server in the prefix named by WINEPREFIX.
+# An installed program is started first through its Start-menu shortcut, in the folder it names.
 # Usage: ProgramBlackBoxTest.sh <TavreloPrint.exe> <word_recorder_server.exe> <window_probe.exe>
-#        <Shablons folder>
+#        <Shablons folder> [<install folder> <shortcut>]
 set -euo pipefail
 program=$(realpath "$1") recorder=$(realpath "$2") probe=$(realpath "$3") templates=$(realpath "$4")
+installed=${5:-} shortcut=${6:-}
 
 caption='TavreloPrint '
 title=Tavreloprint
@@ -33,9 +35,14 @@ unregisterRecorder() {
   wine reg delete "HKLM\\Software\\Classes\\CLSID\\$classId" /f >/dev/null
 }
 
-# Starts the program in the folder; sets originX/originY to its client area on the screen.
+# Starts the program in the folder, or through a shortcut; sets originX/originY to its client
+# area on the screen.
 start() {
-  (cd "$1" && exec wine "$program" >/dev/null 2>&1) &
+  if [ -n "${2:-}" ]; then
+    wine start "$(winepath -w "$2")" >/dev/null 2>&1
+  else
+    (cd "$1" && exec wine "$program" >/dev/null 2>&1) &
+  fi
   local shown
   shown=$(probe wait "$caption" 20) || { fail "no window titled '$caption'"; return 1; }
   [ "$(echo "$shown" | cut -d' ' -f2,3)" = "476 409" ] || fail "client area: $shown"
@@ -69,10 +76,15 @@ createFromRow6() {
   unregisterRecorder
 }
 
-folder=$work/Labels
-mkdir -p "$folder"
-cp -r "$templates" "$folder/Shablons"
-start "$folder"
+if [ -n "$installed" ]; then
+  folder=$installed
+  start "$folder" "$shortcut"
+else
+  folder=$work/Labels
+  mkdir -p "$folder"
+  cp -r "$templates" "$folder/Shablons"
+  start "$folder"
+fi
 away
 expectPixel 10 20 "$bandColour" "band"
 expectPixel 10 60 "$panelColour" "main panel"
