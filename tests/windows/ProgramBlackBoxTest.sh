@@ -96,6 +96,21 @@ away
 expectPixel 268 216 "$highlight" "row 6 selected"
 reflection=$(probe reflection "$caption" 15 2 0xA05003) || fail "reflection: $reflection"
 
+# Another window over the list's bottom and the button, the rows the reflection mirrors: a click
+# on row 12 where the list shows is reflected as the uncovered window will show it.
+reflectionRows="347 399"
+probe cover $((originX + 150)) $((originY + 280)) 320 60 3000 &
+cover=$!
+sleep 1
+click 60 330
+away
+covered=$(probe rows "$caption" $reflectionRows)
+wait "$cover"
+sleep 0.5
+[ "$(probe rows "$caption" $reflectionRows)" = "$covered" ] || fail "the reflection changed when the cover went away"
+reflection=$(probe reflection "$caption" 15 2 0xA05003) || fail "reflection after the cover: $reflection"
+click 100 216
+
 # The help page and back.
 click 442 28
 away

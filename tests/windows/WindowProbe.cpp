@@ -5,6 +5,9 @@
 //   pixel <title> <x> <y>         prints the client pixel's "red green blue"
 //   dialog <title>                prints the text of a shown dialog box with that title
 //   close <title>                 asks the window to close, as its close button does
+//   rows <title> <top> <bottom>   prints a checksum of the client rows from top to bottom
+//   cover <x> <y> <width> <height> <milliseconds>
+//                                 shows a window of its own over that part of the screen
 //   reflection <title> <percent> <gap> <back colour>
 //                                 checks the rows under the main panel against the reflection
 //                                 formula; prints "reflection rows <n> mismatched <m>"
@@ -128,10 +131,27 @@ void PrintUtf8(const std::wstring& text) {
   std::printf("%s\n", bytes.c_str());
 }
 
+// A plain topmost window over part of the screen, for as long as asked.
+int Cover(int x, int y, int width, int height, int milliseconds) {
+  const HWND cover = CreateWindowExW(WS_EX_TOPMOST | WS_EX_TOOLWINDOW, L"STATIC", L"", WS_POPUP | WS_VISIBLE, x, y, width,
+                                     height, nullptr, nullptr, nullptr, nullptr);
+  if (!cover) return 1;
+  const DWORD end = GetTickCount() + milliseconds;
+  while (GetTickCount() < end) {
+    MSG message;
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
+    Sleep(10);
+  }
+  DestroyWindow(cover);
+  return 0;
+}
+
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
   if (argc < 3) return 2;
+  if (std::wstring(argv[1]) == L"cover" && argc > 6)
+    return Cover(_wtoi(argv[2]), _wtoi(argv[3]), _wtoi(argv[4]), _wtoi(argv[5]), _wtoi(argv[6]));
   const std::wstring command = argv[1];
   const std::wstring title = argv[2];
   if (command == L"wait" || command == L"gone") {
@@ -161,6 +181,18 @@ int wmain(int argc, wchar_t** argv) {
   const HWND window = FindShown(title);
   if (!window) return 1;
   if (command == L"close") return PostMessageW(window, WM_CLOSE, 0, 0) ? 0 : 1;
+  if (command == L"rows" && argc > 4) {
+    TBitmap shown;
+    ReadClient(window, shown);
+    const int top = _wtoi(argv[3]), bottom = _wtoi(argv[4]);
+    if (top < 0 || bottom > shown.Height() || top >= bottom) return 1;
+    // FNV-1a over the rows' pixels.
+    std::uint32_t sum = 2166136261u;
+    for (int y = top; y < bottom; ++y)
+      for (int i = 0; i < shown.Width() * 3; ++i) sum = (sum ^ shown.ScanLine(y)[i]) * 16777619u;
+    std::printf("%08x\n", static_cast<unsigned>(sum));
+    return 0;
+  }
   if (command == L"pixel" && argc > 4) {
     TBitmap shown;
     ReadClient(window, shown);
