@@ -25,10 +25,11 @@ cleanup() {
 }
 trap cleanup EXIT
 
+# registerRecorder <journal> [--fail-add]
 registerRecorder() {
   wine reg add 'HKLM\Software\Classes\Word.Application\CLSID' /ve /d "$classId" /f >/dev/null
   wine reg add "HKLM\\Software\\Classes\\CLSID\\$classId\\LocalServer32" /ve \
-    /d "\"$(winepath -w "$recorder")\" \"$(winepath -w "$1")\"" /f >/dev/null
+    /d "\"$(winepath -w "$recorder")\" \"$(winepath -w "$1")\" ${2:-}" /f >/dev/null
 }
 unregisterRecorder() {
   wine reg delete 'HKLM\Software\Classes\Word.Application' /f >/dev/null
@@ -61,18 +62,34 @@ expectPixel() {
   seen=$(probe pixel "$caption" "$1" "$2")
   [ "$seen" = "$3" ] || fail "$4: pixel ($1, $2) is '$seen', not '$3'"
 }
-# Row 6 and the create button; the recorder's journal must hold the template's exact path.
-createFromRow6() {
-  local folder=$1 journal=$work/journal-$RANDOM.log
-  registerRecorder "$journal"
-  click 100 216
-  click 383 308
+# The recorder's journal must hold the exact path of the article's template.
+expectTemplate() {
+  local folder=$1 journal=$2 article=$3
   for _ in $(seq 50); do grep -q 'Invoke Add' "$journal" 2>/dev/null && break; sleep 0.2; done
   local expected
-  expected="VT_BSTR $(winepath -w "$folder")\\Shablons\\KT5106.dot"
+  expected="VT_BSTR $(winepath -w "$folder")\\Shablons\\$article.dot"
   grep -F 'Invoke Add' "$journal" | grep -qF "args=[$expected]" ||
     fail "from '$folder': Documents.Add got: $(grep -F 'Invoke Add' "$journal" 2>/dev/null || echo nothing)"
   grep -q '^Invoke Visible .*args=\[VT_BOOL -1\]' "$journal" || fail "Visible was not set to true"
+}
+# Row 6 and the create button, with the mouse.
+createFromRow6() {
+  local journal=$work/journal-$RANDOM.log
+  registerRecorder "$journal"
+  click 100 216
+  click 383 308
+  expectTemplate "$1" "$journal" KT5106
+  unregisterRecorder
+}
+# Row 6, then Down to row 7, Tab to the create button and Enter, with the keyboard.
+createFromRow7ByKeys() {
+  local journal=$work/journal-$RANDOM.log
+  registerRecorder "$journal"
+  click 100 216
+  xdotool key Down
+  xdotool key Tab
+  xdotool key Return
+  expectTemplate "$1" "$journal" KT5107
   unregisterRecorder
 }
 
@@ -94,6 +111,9 @@ expectPixel 100 216 "255 255 255" "row 6 before the click"
 createFromRow6 "$folder"
 away
 expectPixel 268 216 "$highlight" "row 6 selected"
+xdotool mousemove $((originX + 383)) $((originY + 330))
+sleep 0.4
+expectPixel 294 273 "0 0 128" "create button's hot-track frame"
 reflection=$(probe reflection "$caption" 15 2 0xA05003) || fail "reflection: $reflection"
 
 # Another window over the list's bottom and the button, the rows the reflection mirrors: a click
@@ -127,7 +147,17 @@ dialog=$(probe dialog "$title") || true
 [ "$dialog" = "Не могу запустить MS Word" ] || fail "no server: dialog says '$dialog'"
 xdotool key Return
 sleep 0.5
-probe dialog "$title" >/dev/null && fail "Enter did not close the dialog"
+probe dialog "$title" 0 >/dev/null && fail "Enter did not close the dialog"
+
+# A word processor that fails to make the document: the error box with the reason.
+registerRecorder "$work/journal-failing.log" --fail-add
+click 383 308
+dialog=$(probe dialog "$title") || true
+[ "$dialog" = "Файл шаблона не найден." ] || fail "failing Add: error box says '$dialog'"
+xdotool key Return
+sleep 0.5
+probe dialog "$title" 0 >/dev/null && fail "Enter did not close the error box"
+unregisterRecorder
 stop
 
 # A folder with a Cyrillic name and spaces.
@@ -135,7 +165,7 @@ folder="$work/Мои шаблоны этикеток"
 mkdir -p "$folder"
 cp -r "$templates" "$folder/Shablons"
 start "$folder"
-createFromRow6 "$folder"
+createFromRow7ByKeys "$folder"
 stop
 
 [ "$failures" -eq 0 ] || exit 1

@@ -3,7 +3,7 @@
 //   wait <title> <seconds>        prints "client <width> <height> at <x> <y>" once it is shown
 //   gone <title> <seconds>        succeeds once no such window is shown
 //   pixel <title> <x> <y>         prints the client pixel's "red green blue"
-//   dialog <title>                prints the text of a shown dialog box with that title
+//   dialog <title> [<seconds>]    prints the text of a dialog box with that title, once shown
 //   close <title>                 asks the window to close, as its close button does
 //   rows <title> <top> <bottom>   prints a checksum of the client rows from top to bottom
 //   cover <x> <y> <width> <height> <milliseconds>
@@ -173,7 +173,11 @@ int wmain(int argc, wchar_t** argv) {
     return 1;
   }
   if (command == L"dialog") {
-    const HWND dialog = FindShown(title, L"#32770");
+    HWND dialog = FindShown(title, L"#32770");
+    for (int i = argc > 3 ? _wtoi(argv[3]) * 10 : 50; !dialog && i > 0; --i) {
+      Sleep(100);
+      dialog = FindShown(title, L"#32770");
+    }
     if (!dialog) return 1;
     PrintUtf8(DialogText(dialog));
     return 0;

@@ -71,6 +71,14 @@ TBackBuffer& BackBuffer() {
   return buffer;
 }
 
+// Visible, and enabled together with every window it lies in.
+bool Usable(HWND window) {
+  if (!IsWindow(window) || !IsWindowVisible(window)) return false;
+  for (HWND w = window; w; w = (GetWindowLongW(w, GWL_STYLE) & WS_CHILD) ? GetParent(w) : nullptr)
+    if (!IsWindowEnabled(w)) return false;
+  return true;
+}
+
 bool Intersect(const TRect& a, const TRect& b) {
   return std::max(a.Left, b.Left) < std::min(a.Right, b.Right) && std::max(a.Top, b.Top) < std::min(a.Bottom, b.Bottom);
 }
@@ -163,14 +171,6 @@ TWin32Peer* TWin32Peer::TopLevel() {
   return peer;
 }
 
-bool TWin32Peer::ShowingNow() const {
-  for (const TWin32Peer* peer = this; peer; peer = peer->FParent) {
-    if (!peer->FVisible) return false;
-    if (!peer->FParent) return peer->FStyle.TopLevel || peer->FStyle.Popup;
-  }
-  return false;
-}
-
 void TWin32Peer::MarkChanged() {
   for (TWin32Peer* peer = this; peer; peer = peer->FParent) peer->FChanged = true;
 }
@@ -231,6 +231,7 @@ void TWin32Peer::SetVisible(bool visible) {
   if (FWindow) {
     if (visible && FStyle.TopLevel) PlaceOnFirstShow();
     ShowWindow(FWindow, !visible ? SW_HIDE : FStyle.Popup ? SW_SHOWNOACTIVATE : SW_SHOW);
+    if (!visible) PassFocusOn();
   } else if (FParent) {
     FParent->InvalidateArea(FBounds);
   }
@@ -251,6 +252,7 @@ void TWin32Peer::PlaceOnFirstShow() {
 void TWin32Peer::SetEnabled(bool enabled) {
   FEnabled = enabled;
   if (FWindow) EnableWindow(FWindow, enabled);
+  if (!enabled) PassFocusOn();
   // Children show their parent's disabled state too.
   MarkChanged();
   Invalidate();
@@ -482,6 +484,23 @@ void TWin32Peer::MoveFocus(bool forward) {
   ::SetFocus(stops[index]->FWindow);
 }
 
+void TWin32Peer::PassFocusOn() {
+  if (FStyle.TopLevel || !FWindow) return;
+  const HWND focus = GetFocus();
+  if (!focus || (focus != FWindow && !IsChild(FWindow, focus))) return;
+  // Keys must not go on reaching a control that cannot be seen or used.
+  TWin32Peer* top = TopLevel();
+  std::vector<TWin32Peer*> stops;
+  top->CollectTabStops(stops);
+  for (TWin32Peer* stop : stops)
+    if (stop->FWindow != FWindow && !IsChild(FWindow, stop->FWindow) && Usable(stop->FWindow)) {
+      ::SetFocus(stop->FWindow);
+      return;
+    }
+  top->FLastFocus = nullptr;
+  ::SetFocus(top->FWindow);
+}
+
 void TWin32Peer::HandleClose() {
   if (FControl) static_cast<TForm*>(FControl)->DoClose();
   ShowWindow(FWindow, SW_HIDE);
@@ -531,7 +550,7 @@ LRESULT TWin32Peer::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_SETFOCUS:
       if (FStyle.TopLevel) {
         // The focus returns to the control that had it, or goes to the first tab stop.
-        if (FLastFocus && IsWindow(FLastFocus) && IsWindowVisible(FLastFocus) && IsWindowEnabled(FLastFocus)) {
+        if (FLastFocus && Usable(FLastFocus)) {
           ::SetFocus(FLastFocus);
         } else {
           std::vector<TWin32Peer*> stops;

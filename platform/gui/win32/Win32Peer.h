@@ -76,7 +76,8 @@ class TWin32Peer : public TControlPeer {
   // Every focusable, showing control of the window, in tab order.
   void CollectTabStops(std::vector<TWin32Peer*>& stops);
   void MoveFocus(bool forward);
-  bool ShowingNow() const;
+  // Hidden or disabled: a focus inside moves to the window's next usable tab stop.
+  void PassFocusOn();
 
   TControl* FControl;
   TPeerStyle FStyle;
