@@ -6,6 +6,8 @@
 
 #include <memory>
 
+#include "platform/gui/BitBtn.h"
+#include "platform/gui/Form.h"
 #include "platform/gui/Label.h"
 #include "platform/gui/Panel.h"
 #include "platform/gui/RankListBox.h"
@@ -13,6 +15,7 @@
 #include "platform/gui/Shape.h"
 #include "platform/gui/win32/RankListPeer.h"
 #include "platform/gui/win32/Win32Convert.h"
+#include "platform/gui/win32/Win32Peer.h"
 #include "platform/gui/win32/Win32WidgetSet.h"
 
 namespace {
@@ -176,6 +179,104 @@ TEST_F(Win32Capture, ListShowsFrameSelectionAndScrollBar) {
   const int lastRowMiddle = 1 + (19 - peer.TopRow()) * TRankListPeer::ItemHeight + TRankListPeer::ItemHeight / 2;
   EXPECT_EQ(PixelAt(view, bar.Left - 3, lastRowMiddle), RGB(0, 120, 215));
   EXPECT_EQ(list.Model().SelectedRow(), 19);
+}
+
+TEST_F(Win32Capture, ListWindowTakesScrollBarWheelAndKeyMessages) {
+  TRankListBox list(nullptr);
+  list.SetBounds(0, 0, 200, 100);
+  for (int i = 0; i < 20; ++i) list.AddItem("Entry " + std::to_string(i));
+  auto& peer = static_cast<TRankListPeer&>(list.Peer());
+  const HWND window = peer.Window();
+  const auto at = [](const TRect& r) { return MAKELPARAM((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2); };
+  const auto press = [&](LPARAM point) {
+    SendMessageW(window, WM_LBUTTONDOWN, MK_LBUTTON, point);
+    SendMessageW(window, WM_LBUTTONUP, 0, point);
+  };
+
+  press(at(peer.DownArrowRect()));
+  EXPECT_EQ(peer.TopRow(), 1);
+  press(at(peer.UpArrowRect()));
+  EXPECT_EQ(peer.TopRow(), 0);
+  const TRect thumb = peer.ThumbRect();
+  press(MAKELPARAM((thumb.Left + thumb.Right) / 2, thumb.Bottom + 2));
+  EXPECT_EQ(peer.TopRow(), 98 / TRankListPeer::ItemHeight) << "a page down";
+  SendMessageW(window, WM_MOUSEWHEEL, MAKEWPARAM(0, WHEEL_DELTA), 0);
+  EXPECT_EQ(peer.TopRow(), 98 / TRankListPeer::ItemHeight - 3);
+  EXPECT_EQ(list.ItemIndex(), -1) << "scrolling selects nothing";
+
+  // A click on a row goes to the model; so do the keys.
+  press(MAKELPARAM(20, 1 + TRankListPeer::ItemHeight + 5));
+  EXPECT_EQ(list.ItemIndex(), peer.TopRow() + 1);
+  const int clicked = list.ItemIndex();
+  SendMessageW(window, WM_KEYDOWN, VK_DOWN, 0);
+  EXPECT_EQ(list.ItemIndex(), clicked + 1);
+  SendMessageW(window, WM_KEYDOWN, VK_HOME, 0);
+  EXPECT_EQ(list.ItemIndex(), 0);
+  EXPECT_EQ(peer.TopRow(), 0);
+}
+
+TEST_F(Win32Capture, TabCyclesThroughFocusableControlsAndHiddenOnesPassTheFocusOn) {
+  TForm form(nullptr);
+  form.SetClientSize(300, 200);
+  auto* panel = new TPanel(&form);
+  panel->SetParent(&form);
+  panel->SetBounds(0, 0, 300, 100);
+  auto* list = new TRankListBox(&form);
+  list->SetParent(panel);
+  list->SetBounds(0, 0, 100, 80);
+  list->SetTabOrder(1);
+  auto* first = new TBitBtn(&form);
+  first->SetParent(panel);
+  first->SetBounds(150, 0, 50, 20);
+  first->SetTabOrder(0);
+  auto* outside = new TBitBtn(&form);  // in no tab order, yet focusable
+  outside->SetParent(&form);
+  outside->SetBounds(0, 150, 50, 20);
+  form.Show();
+  const HWND formWindow = static_cast<TWin32Peer&>(form.Peer()).Window();
+  SetForegroundWindow(formWindow);
+  SetFocus(formWindow);
+  EXPECT_TRUE(first->Focused()) << "the window's focus starts at its first stop";
+
+  const auto tab = [] { SendMessageW(GetFocus(), WM_KEYDOWN, VK_TAB, 0); };
+  tab();
+  EXPECT_TRUE(list->Focused());
+  tab();
+  EXPECT_TRUE(outside->Focused());
+  tab();
+  EXPECT_TRUE(first->Focused());
+
+  list->SetFocus();
+  panel->SetEnabled(false);
+  EXPECT_TRUE(outside->Focused()) << "a disabled panel keeps no focus inside";
+  panel->SetEnabled(true);
+  list->SetFocus();
+  panel->Hide();
+  EXPECT_TRUE(outside->Focused()) << "a hidden panel keeps no focus inside";
+  form.Hide();
+}
+
+// A control shown as a popup: a window of its own at screen coordinates that never activates.
+class TPopupControl : public TControl {
+ public:
+  explicit TPopupControl(TComponent* owner) : TControl(owner, TPeerStyle{.Popup = true, .AcceptsMouse = false}) {}
+  std::string ClassName() const override { return "TPopupControl"; }
+};
+
+TEST_F(Win32Capture, PopupSitsAtScreenCoordinatesWithoutTakingActivation) {
+  TPopupControl popup(nullptr);
+  popup.SetBounds(300, 200, 40, 30);
+  // The shared layer does not show parentless popups yet; the peer is told directly.
+  popup.Peer().SetVisible(true);
+  const HWND window = static_cast<TWin32Peer&>(popup.Peer()).Window();
+  ASSERT_TRUE(window);
+  RECT placed;
+  GetWindowRect(window, &placed);
+  EXPECT_EQ(FromWinRect(placed), Bounds(300, 200, 40, 30));
+  EXPECT_TRUE(IsWindowVisible(window));
+  EXPECT_NE(GetActiveWindow(), window);
+  EXPECT_TRUE(GetWindowLongW(window, GWL_EXSTYLE) & WS_EX_NOACTIVATE);
+  EXPECT_EQ(popup.Peer().ClientToScreen({5, 6}), (TPoint{305, 206}));
 }
 
 }  // namespace

@@ -459,14 +459,14 @@ void TWin32Peer::HandleKey(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 void TWin32Peer::CollectTabStops(std::vector<TWin32Peer*>& stops) {
-  // The chained children first in their order, then the rest in stacking order.
+  // Every focusable control is a stop, as on the other backend: the chained ones first in their
+  // order, then the rest in stacking order.
   std::vector<TWin32Peer*> ordered = FTabChain;
   for (TWin32Peer* child : FChildren)
     if (std::find(ordered.begin(), ordered.end(), child) == ordered.end()) ordered.push_back(child);
   for (TWin32Peer* child : ordered) {
     if (!child->FVisible || !child->FEnabled) continue;
-    const bool chained = std::find(FTabChain.begin(), FTabChain.end(), child) != FTabChain.end();
-    if (chained && child->FStyle.Focusable && child->FWindow) stops.push_back(child);
+    if (child->FStyle.Focusable && child->FWindow) stops.push_back(child);
     child->CollectTabStops(stops);
   }
 }

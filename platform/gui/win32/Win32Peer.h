@@ -73,7 +73,7 @@ class TWin32Peer : public TControlPeer {
   TWin32Peer* Host();
   TPoint OffsetInHost() const;
   TWin32Peer* TopLevel();
-  // Every focusable, showing control of the window, in tab order.
+  // Every focusable, shown and enabled control inside this one, in tab order.
   void CollectTabStops(std::vector<TWin32Peer*>& stops);
   void MoveFocus(bool forward);
   // Hidden or disabled: a focus inside moves to the window's next usable tab stop.
