@@ -4,9 +4,9 @@
 # black-box test against the installed program started from its shortcut, and uninstalls.
 # Runs in the prefix named by WINEPREFIX, on the display named by DISPLAY.
 # Usage: NsisInstallerTest.sh <cpack> <build dir> <version> <source Shablons folder>
-#        <ProgramBlackBoxTest.sh> <word_recorder_server.exe> <window_probe.exe>
+#        <ProgramBlackBoxTest.sh> <word_recorder_server.exe> <window_probe.exe> <argument_recorder.exe>
 set -euo pipefail
-cpack=$1 build=$2 version=$3 templates=$4 blackBox=$5 recorder=$6 probe=$7
+cpack=$1 build=$2 version=$3 templates=$4 blackBox=$5 recorder=$6 probe=$7 opener=$8
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -48,7 +48,7 @@ if [ -f "$shortcut" ]; then
   # ends with the install folder (the program's own path is stored in ANSI).
   strings -el "$shortcut" | awk -v want="$winFolder" 'substr($0, length($0) - length(want) + 1) == want { found = 1 }
     END { exit !found }' || fail "the shortcut's working folder is not $winFolder"
-  bash "$blackBox" "$folder/TavreloPrint.exe" "$recorder" "$probe" "$templates" "$folder" "$shortcut" ||
+  bash "$blackBox" "$folder/TavreloPrint.exe" "$recorder" "$probe" "$opener" "$templates" "$folder" "$shortcut" ||
     fail "black-box test of the installed program"
 else
   fail "no Start-menu shortcut to the program"

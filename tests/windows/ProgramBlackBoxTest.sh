@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # Black-box test of the Windows program under Wine on the X display in DISPLAY: started from a
 # folder with the templates, driven with xdotool, read from the screen by window_probe, with
-# Word.Application registered to a recording server in the prefix named by WINEPREFIX.
-# An installed program is started first through its Start-menu shortcut, in the folder it names.
+# Word.Application registered to a recording server and the web and mail addresses to a recording
+# opener in the prefix named by WINEPREFIX. An installed program is started first through its
+# Start-menu shortcut, in the folder it names.
 # Usage: ProgramBlackBoxTest.sh <TavreloPrint.exe> <word_recorder_server.exe> <window_probe.exe>
-#        <Shablons folder> [<install folder> <shortcut>]
+#        <argument_recorder.exe> <Shablons folder> [<install folder> <shortcut>]
 set -euo pipefail
-program=$(realpath "$1") recorder=$(realpath "$2") probe=$(realpath "$3") templates=$(realpath "$4")
-installed=${5:-} shortcut=${6:-}
+program=$(realpath "$1") recorder=$(realpath "$2") probe=$(realpath "$3") opener=$(realpath "$4")
+templates=$(realpath "$5") installed=${6:-} shortcut=${7:-}
 
 caption='TavreloPrint '
 title=Tavreloprint
@@ -17,8 +18,14 @@ work=$(mktemp -d)
 failures=0
 fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
 probe() { wine "$probe" "$@" 2>/dev/null | tr -d '\r'; }
+schemes=(https mailto)
 cleanup() {
   probe close "$caption" >/dev/null || true
+  # The prefix's own openers come back.
+  for scheme in "${schemes[@]}"; do
+    wine reg delete "HKLM\\Software\\Classes\\$scheme" /f >/dev/null 2>&1 || true
+    [ -f "$work/$scheme.reg" ] && wine reg import "$(winepath -w "$work/$scheme.reg")" >/dev/null 2>&1 || true
+  done
   wine reg delete 'HKLM\Software\Classes\Word.Application' /f >/dev/null 2>&1 || true
   wine reg delete "HKLM\\Software\\Classes\\CLSID\\$classId" /f >/dev/null 2>&1 || true
   rm -rf "$work"
@@ -131,8 +138,20 @@ sleep 0.5
 reflection=$(probe reflection "$caption" 15 2 0xA05003) || fail "reflection after the cover: $reflection"
 click 100 216
 
-# The help page and back.
+# The help page, its links, and back.
+opened=$work/opened.txt
+for scheme in "${schemes[@]}"; do
+  wine reg export "HKLM\\Software\\Classes\\$scheme" "$(winepath -w "$work/$scheme.reg")" /y >/dev/null 2>&1 || true
+  wine reg add "HKLM\\Software\\Classes\\$scheme" /v 'URL Protocol' /d '' /f >/dev/null
+  wine reg add "HKLM\\Software\\Classes\\$scheme\\shell\\open\\command" /ve \
+    /d "\"$(winepath -w "$opener")\" \"$(winepath -w "$opened")\" \"%1\"" /f >/dev/null
+done
 click 442 28
+click 110 358
+click 110 382
+for _ in $(seq 25); do [ "$(wc -l <"$opened" 2>/dev/null || echo 0)" -ge 2 ] && break; sleep 0.2; done
+[ "$(tr -d '\r\357\273\277' <"$opened" 2>/dev/null | tr '\n' ' ')" = "https://www.example.com/tavreloprint mailto:support@example.com " ] ||
+  fail "the links opened: $(cat "$opened" 2>/dev/null || echo nothing)"
 away
 expectPixel 100 216 "$panelColour" "help page where the list was"
 expectPixel 10 405 "$panelColour" "help page at the bottom"
