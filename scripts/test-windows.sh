@@ -18,7 +18,8 @@ displayNumber=$(mktemp)
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$displayNumber" >/dev/null 2>&1 &
 xvfb=$!
 trap 'wineserver -k 2>/dev/null || true; kill $xvfb 2>/dev/null || true; rm -f "$displayNumber"' EXIT
-while [ ! -s "$displayNumber" ]; do sleep 0.1; done
+for _ in $(seq 100); do [ -s "$displayNumber" ] && break; sleep 0.1; done
+[ -s "$displayNumber" ] || { echo "test-windows.sh: Xvfb did not start" >&2; exit 1; }
 export DISPLAY=":$(cat "$displayNumber")"
 sh "$root/scripts/wine-prefix.sh" "$WINEPREFIX"
 ctest --test-dir "$build" --output-on-failure
