@@ -11,9 +11,11 @@ rm -rf "$WINEPREFIX"
 mkdir -p "$WINEPREFIX"
 # Persistent until killed: between two tests the server would otherwise stop and start again.
 wineserver -p
-wine cmd /c exit 0 >/dev/null 2>&1
+wine cmd /c exit 0 >/dev/null 2>&1 || { echo "wine-prefix.sh: the prefix $WINEPREFIX did not start" >&2; exit 1; }
 
-reg() { wine reg add "$1" /v "$2" /d "$3" /f >/dev/null; }
+reg() {
+  wine reg add "$1" /v "$2" /d "$3" /f >/dev/null || { echo "wine-prefix.sh: cannot set $1\\$2" >&2; exit 1; }
+}
 # Without a window manager Wine draws no frame or title unless it manages the windows itself.
 reg 'HKCU\Software\Wine\X11 Driver' Managed N
 # A fresh prefix knows only the free fonts and would show a sans face for these; the metric-

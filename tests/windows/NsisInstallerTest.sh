@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Builds the Windows installer from an already built tree with CPack's NSIS generator, installs it
-# silently under Wine into a folder whose name has spaces, checks what it put there, and uninstalls.
-# Runs in the prefix named by WINEPREFIX.
+# silently under Wine into a folder whose name has spaces, checks what it put there, runs the
+# black-box test against the installed program started from its shortcut, and uninstalls.
+# Runs in the prefix named by WINEPREFIX, on the display named by DISPLAY.
 # Usage: NsisInstallerTest.sh <cpack> <build dir> <version> <source Shablons folder>
+#        <ProgramBlackBoxTest.sh> <word_recorder_server.exe> <window_probe.exe> <argument_recorder.exe>
 set -euo pipefail
-cpack=$1 build=$2 version=$3 templates=$4
+cpack=$1 build=$2 version=$3 templates=$4 blackBox=$5 recorder=$6 probe=$7 opener=$8
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -35,12 +37,29 @@ done
   fail "Shablons holds: $(ls "$folder/Shablons" | tr '\n' ' ')"
 [ -f "$folder/Uninstall.exe" ] || fail "no uninstaller in $winFolder"
 [ -f "$startMenu/Uninstall.lnk" ] || fail "no Start-menu folder with the uninstaller"
+cmp -s "$build/app/TavreloPrint.exe" "$folder/TavreloPrint.exe" || fail "TavreloPrint.exe not installed as built"
+[ -f "$folder/LICENSE.txt" ] || fail "no LICENSE.txt"
+grep -qx 'This software is based in part on the work of the Independent JPEG Group.' <(tr -d '\r' <"$folder/JPEG-NOTICE.txt") ||
+  fail "no libjpeg notice"
+[ -f "$folder/libjpeg-turbo-LICENSE.txt" ] || fail "no libjpeg-turbo licence"
+shortcut="$startMenu/TavreloPrint.lnk"
+if [ -f "$shortcut" ]; then
+  # The link's strings are UTF-16, each after its length; the working folder is the one that
+  # ends with the install folder (the program's own path is stored in ANSI).
+  strings -el "$shortcut" | awk -v want="$winFolder" 'substr($0, length($0) - length(want) + 1) == want { found = 1 }
+    END { exit !found }' || fail "the shortcut's working folder is not $winFolder"
+  bash "$blackBox" "$folder/TavreloPrint.exe" "$recorder" "$probe" "$opener" "$templates" "$folder" "$shortcut" ||
+    fail "black-box test of the installed program"
+else
+  fail "no Start-menu shortcut to the program"
+fi
 [ "$(regValue DisplayVersion)" = "$version" ] || fail "DisplayVersion is '$(regValue DisplayVersion)'"
 [ "$(regValue UninstallString)" = "\"$winFolder\\Uninstall.exe\"" ] || fail "UninstallString is '$(regValue UninstallString)'"
 
 # _?= runs the uninstaller in place, so that Wine returns when it is done; it leaves only itself.
 run "$folder/Uninstall.exe" "/S _?=$winFolder" || fail "uninstaller exited with $?"
 [ ! -e "$folder/Shablons" ] || fail "Shablons left behind: $(ls "$folder/Shablons" | tr '\n' ' ')"
+[ ! -e "$folder/TavreloPrint.exe" ] || fail "TavreloPrint.exe left behind"
 [ ! -e "$startMenu" ] || fail "Start-menu folder left behind"
 [ -z "$(regValue DisplayName)" ] || fail "uninstall entry left behind"
 

@@ -1,0 +1,23 @@
+// The layer's drawing calls painted with GDI on a device context whose origin and clipping the
+// caller has set to the control's client area.
+#pragma once
+
+#include "Win32Api.h"
+#include "platform/gui/PaintCanvas.h"
+
+class TGdiPaintCanvas final : public TPaintCanvas {
+ public:
+  explicit TGdiPaintCanvas(HDC dc) : FDC(dc) {}
+
+  void FillRect(const TRect& r, TColor color) override;
+  void FrameRect(const TRect& r, TColor color) override;
+  void FocusRect(const TRect& r, TColor color) override;
+  void SetPixel(int x, int y, TColor color) override;
+  void DrawBitmap(int x, int y, const TBitmap& bitmap) override;
+  void DrawPicture(int x, int y, const TPicture& picture, bool faded) override;
+  void TextOut(const TRect& r, const std::string& text, const TFont& font, unsigned format) override;
+  TRect TextBounds(const TRect& room, const std::string& text, const TFont& font, unsigned format) override;
+
+ private:
+  HDC FDC;
+};

@@ -1,0 +1,27 @@
+// Conversions between the layer's types and Win32's: text, fonts, keyboard and mouse messages.
+#pragma once
+
+#include <string>
+
+#include "Win32Api.h"
+#include "platform/graphics/Rect.h"
+#include "platform/gui/Font.h"
+#include "platform/gui/InputEvents.h"
+
+std::wstring Wide(const std::string& text);
+std::string Narrow(const std::wstring& text);
+
+// A font for the face, kept for the life of the process; Cyrillic under every code page.
+HFONT FontHandle(const TFont& font);
+
+inline RECT ToWinRect(const TRect& r) { return {r.Left, r.Top, r.Right, r.Bottom}; }
+inline TRect FromWinRect(const RECT& r) { return {r.left, r.top, r.right, r.bottom}; }
+
+// The modifier keys held now, as the keyboard state of the current message says.
+unsigned CurrentShiftState();
+
+// A WM_KEYDOWN/WM_KEYUP's virtual key and flags, with the text its WM_CHAR messages typed.
+TKeyEvent KeyEventFromMessage(WPARAM virtualKey, LPARAM flags, const std::wstring& typed, unsigned shift);
+
+// A mouse message's point, button and held keys; `shift` adds what the message does not carry (Alt).
+TMouseEvent MouseEventFromMessage(UINT message, WPARAM keys, LPARAM point, unsigned shift);

@@ -1,0 +1,100 @@
+// The Win32 side of one control. Controls that take input have a child window of their own; the
+// others are windowless and painted by their parent in stacking order. Every control is painted
+// by the layer, through a back buffer, so a capture simply paints the control and everything
+// inside it again into a memory bitmap: exact while covered or minimised, and without siblings.
+#pragma once
+
+#include <vector>
+
+#include "Win32Api.h"
+#include "platform/gui/InputEvents.h"
+#include "platform/gui/WidgetSet.h"
+
+class TWin32Peer : public TControlPeer {
+ public:
+  // `control` is null for peers that draw and handle input themselves (the list).
+  TWin32Peer(TControl* control, const TPeerStyle& style);
+  ~TWin32Peer() override;
+  TWin32Peer(const TWin32Peer&) = delete;
+  TWin32Peer& operator=(const TWin32Peer&) = delete;
+
+  // The control's own window, or null for a windowless control.
+  HWND Window() const { return FWindow; }
+  // The peer a window of this layer belongs to, or null.
+  static TWin32Peer* FromWindow(HWND window);
+
+  void SetParent(TControlPeer* parent) override;
+  void SetBounds(const TRect& bounds) override;
+  void SetVisible(bool visible) override;
+  void SetEnabled(bool enabled) override;
+  void BringToFront() override;
+  void SendToBack() override;
+  void Invalidate() override;
+  void SetFocus() override;
+  bool Focused() const override;
+  void SetTabOrder(const std::vector<TControlPeer*>& chain) override;
+  TPoint ClientToScreen(TPoint point) const override;
+  bool Unchanged(const TRect& area) const override;
+  TPixelView Capture(const TRect& area) override;
+  void SetCaption(const std::string& caption) override;
+  void SetClientSize(int width, int height) override;
+  void Close() override;
+
+  // Paints this control at `origin` of `dc`, clipped to its bounds, then its children in
+  // stacking order: only the windowless ones, or, for a capture, all of them.
+  void PaintTree(HDC dc, TPoint origin, bool windowedToo);
+
+  // Sets the icon of every top-level window, now and later.
+  static void SetTopLevelIcon(HICON icon);
+
+ protected:
+  virtual void PaintSelf(HDC dc);
+  // A window message; the default handles painting, mouse, keys, focus and closing.
+  virtual LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+  virtual bool DispatchKeyDown(const TKeyEvent& event);
+  virtual bool DispatchKeyUp(const TKeyEvent& event);
+  virtual HCURSOR Cursor() const;
+  // The shown state changed: size, position, visibility, contents. Captures of this control and
+  // of every control around it are stale.
+  void MarkChanged();
+  void InvalidateArea(const TRect& area);
+  TRect ClientRect() const { return Rect(0, 0, FBounds.Width(), FBounds.Height()); }
+  bool Hovered() const { return FHovered; }
+
+ private:
+  static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+  void CreateOwnWindow();
+  void Paint();
+  void HandleMouse(UINT message, WPARAM wParam, LPARAM lParam);
+  void HandleKey(UINT message, WPARAM wParam, LPARAM lParam);
+  void HandleClose();
+  void PlaceOnFirstShow();
+  // The peer whose window shows this control, and where this control lies in that window.
+  TWin32Peer* Host();
+  TPoint OffsetInHost() const;
+  TWin32Peer* TopLevel();
+  // Every focusable, shown and enabled control inside this one, in tab order.
+  void CollectTabStops(std::vector<TWin32Peer*>& stops);
+  void MoveFocus(bool forward);
+  // Hidden or disabled: a focus inside moves to the window's next usable tab stop.
+  void PassFocusOn();
+
+  TControl* FControl;
+  TPeerStyle FStyle;
+  HWND FWindow = nullptr;
+  TWin32Peer* FParent = nullptr;
+  std::vector<TWin32Peer*> FChildren;  // stacking order, the backmost first
+  std::vector<TWin32Peer*> FTabChain;
+  TRect FBounds;
+  bool FVisible = false;
+  bool FEnabled = true;
+  bool FHovered = false;
+  bool FPlaced = false;
+  bool FChanged = true;
+  HWND FLastFocus = nullptr;  // top-level: the child that had the focus when it went elsewhere
+  // The back buffer of painting, and the capture's own bitmap.
+  HDC FCaptureDC = nullptr;
+  HBITMAP FCaptureBitmap = nullptr;
+  void* FCaptureBits = nullptr;
+  TRect FCapturedArea;
+};

@@ -1,0 +1,191 @@
+#!/usr/bin/env bash
+# Black-box test of the Windows program under Wine on the X display in DISPLAY: started from a
+# folder with the templates, driven with xdotool, read from the screen by window_probe, with
+# Word.Application registered to a recording server and the web and mail addresses to a recording
+# opener in the prefix named by WINEPREFIX. An installed program is started first through its
+# Start-menu shortcut, in the folder it names.
+# Usage: ProgramBlackBoxTest.sh <TavreloPrint.exe> <word_recorder_server.exe> <window_probe.exe>
+#        <argument_recorder.exe> <Shablons folder> [<install folder> <shortcut>]
+set -euo pipefail
+program=$(realpath "$1") recorder=$(realpath "$2") probe=$(realpath "$3") opener=$(realpath "$4")
+templates=$(realpath "$5") installed=${6:-} shortcut=${7:-}
+
+caption='TavreloPrint '
+title=Tavreloprint
+windowColour='3 80 160' panelColour='0 80 160' bandColour='252 237 34' highlight='0 120 215'
+classId='{6A1E5C2B-3F4D-4E8A-9B7C-1D2E3F4A5B6E}'
+work=$(mktemp -d)
+failures=0
+fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
+probe() { wine "$probe" "$@" 2>/dev/null | tr -d '\r'; }
+schemes=(https mailto)
+cleanup() {
+  probe close "$caption" >/dev/null || true
+  # The prefix's own openers come back.
+  for scheme in "${schemes[@]}"; do
+    wine reg delete "HKLM\\Software\\Classes\\$scheme" /f >/dev/null 2>&1 || true
+    [ -f "$work/$scheme.reg" ] && wine reg import "$(winepath -w "$work/$scheme.reg")" >/dev/null 2>&1 || true
+  done
+  wine reg delete 'HKLM\Software\Classes\Word.Application' /f >/dev/null 2>&1 || true
+  wine reg delete "HKLM\\Software\\Classes\\CLSID\\$classId" /f >/dev/null 2>&1 || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# registerRecorder <journal> [--fail-add]
+registerRecorder() {
+  wine reg add 'HKLM\Software\Classes\Word.Application\CLSID' /ve /d "$classId" /f >/dev/null
+  wine reg add "HKLM\\Software\\Classes\\CLSID\\$classId\\LocalServer32" /ve \
+    /d "\"$(winepath -w "$recorder")\" \"$(winepath -w "$1")\" ${2:-}" /f >/dev/null
+}
+unregisterRecorder() {
+  wine reg delete 'HKLM\Software\Classes\Word.Application' /f >/dev/null
+  wine reg delete "HKLM\\Software\\Classes\\CLSID\\$classId" /f >/dev/null
+}
+
+# Starts the program in the folder, or through a shortcut; sets originX/originY to its client
+# area on the screen.
+start() {
+  if [ -n "${2:-}" ]; then
+    wine start "$(winepath -w "$2")" >/dev/null 2>&1
+  else
+    (cd "$1" && exec wine "$program" >/dev/null 2>&1) &
+  fi
+  local shown
+  shown=$(probe wait "$caption" 20) || { fail "no window titled '$caption'"; return 1; }
+  [ "$(echo "$shown" | cut -d' ' -f2,3)" = "476 409" ] || fail "client area: $shown"
+  originX=$(echo "$shown" | cut -d' ' -f5) originY=$(echo "$shown" | cut -d' ' -f6)
+}
+stop() {
+  probe close "$caption" >/dev/null
+  probe gone "$caption" 10 || fail "the window did not close"
+  wait || fail "the program exited with $?"
+}
+click() { xdotool mousemove $((originX + $1)) $((originY + $2)) click 1; sleep 0.5; }
+# Moves the pointer off the window, so that no hot-tracking colours what is read.
+away() { xdotool mousemove 0 0; sleep 0.4; }
+expectPixel() {
+  local seen
+  seen=$(probe pixel "$caption" "$1" "$2")
+  [ "$seen" = "$3" ] || fail "$4: pixel ($1, $2) is '$seen', not '$3'"
+}
+# The recorder's journal must hold the exact path of the article's template.
+expectTemplate() {
+  local folder=$1 journal=$2 article=$3
+  for _ in $(seq 50); do grep -q 'Invoke Add' "$journal" 2>/dev/null && break; sleep 0.2; done
+  local expected
+  expected="VT_BSTR $(winepath -w "$folder")\\Shablons\\$article.dot"
+  grep -F 'Invoke Add' "$journal" | grep -qF "args=[$expected]" ||
+    fail "from '$folder': Documents.Add got: $(grep -F 'Invoke Add' "$journal" 2>/dev/null || echo nothing)"
+  grep -q '^Invoke Visible .*args=\[VT_BOOL -1\]' "$journal" || fail "Visible was not set to true"
+}
+# Row 6 and the create button, with the mouse.
+createFromRow6() {
+  local journal=$work/journal-$RANDOM.log
+  registerRecorder "$journal"
+  click 100 216
+  click 383 308
+  expectTemplate "$1" "$journal" KT5106
+  unregisterRecorder
+}
+# Row 6, then Down to row 7, Tab to the create button and Enter, with the keyboard.
+createFromRow7ByKeys() {
+  local journal=$work/journal-$RANDOM.log
+  registerRecorder "$journal"
+  click 100 216
+  xdotool key Down
+  xdotool key Tab
+  xdotool key Return
+  expectTemplate "$1" "$journal" KT5107
+  unregisterRecorder
+}
+
+if [ -n "$installed" ]; then
+  folder=$installed
+  start "$folder" "$shortcut"
+else
+  folder=$work/Labels
+  mkdir -p "$folder"
+  cp -r "$templates" "$folder/Shablons"
+  start "$folder"
+fi
+away
+expectPixel 10 20 "$bandColour" "band"
+expectPixel 10 60 "$panelColour" "main panel"
+expectPixel 10 405 "$windowColour" "window"
+expectPixel 300 280 "244 244 240" "disabled create button's face"
+expectPixel 100 216 "255 255 255" "row 6 before the click"
+createFromRow6 "$folder"
+away
+expectPixel 268 216 "$highlight" "row 6 selected"
+xdotool mousemove $((originX + 383)) $((originY + 330))
+sleep 0.4
+expectPixel 294 273 "0 0 128" "create button's hot-track frame"
+reflection=$(probe reflection "$caption" 15 2 0xA05003) || fail "reflection: $reflection"
+
+# Another window over the list's bottom and the button, the rows the reflection mirrors: a click
+# on row 12 where the list shows is reflected as the uncovered window will show it.
+reflectionRows="347 399"
+probe cover $((originX + 150)) $((originY + 280)) 320 60 3000 &
+cover=$!
+sleep 1
+click 60 330
+away
+covered=$(probe rows "$caption" $reflectionRows)
+wait "$cover"
+sleep 0.5
+[ "$(probe rows "$caption" $reflectionRows)" = "$covered" ] || fail "the reflection changed when the cover went away"
+reflection=$(probe reflection "$caption" 15 2 0xA05003) || fail "reflection after the cover: $reflection"
+click 100 216
+
+# The help page, its links, and back.
+opened=$work/opened.txt
+for scheme in "${schemes[@]}"; do
+  wine reg export "HKLM\\Software\\Classes\\$scheme" "$(winepath -w "$work/$scheme.reg")" /y >/dev/null 2>&1 || true
+  wine reg add "HKLM\\Software\\Classes\\$scheme" /v 'URL Protocol' /d '' /f >/dev/null
+  wine reg add "HKLM\\Software\\Classes\\$scheme\\shell\\open\\command" /ve \
+    /d "\"$(winepath -w "$opener")\" \"$(winepath -w "$opened")\" \"%1\"" /f >/dev/null
+done
+click 442 28
+click 110 358
+click 110 382
+for _ in $(seq 25); do [ "$(wc -l <"$opened" 2>/dev/null || echo 0)" -ge 2 ] && break; sleep 0.2; done
+[ "$(tr -d '\r\357\273\277' <"$opened" 2>/dev/null | tr '\n' ' ')" = "https://www.example.com/tavreloprint mailto:support@example.com " ] ||
+  fail "the links opened: $(cat "$opened" 2>/dev/null || echo nothing)"
+away
+expectPixel 100 216 "$panelColour" "help page where the list was"
+expectPixel 10 405 "$panelColour" "help page at the bottom"
+click 442 28
+away
+expectPixel 268 216 "$highlight" "row 6 after the help page"
+reflection=$(probe reflection "$caption" 15 2 0xA05003) || fail "reflection after the help page: $reflection"
+
+# Without a word processor: the message dialog, which Enter closes.
+click 383 308
+dialog=$(probe dialog "$title") || true
+[ "$dialog" = "Не могу запустить MS Word" ] || fail "no server: dialog says '$dialog'"
+xdotool key Return
+sleep 0.5
+probe dialog "$title" 0 >/dev/null && fail "Enter did not close the dialog"
+
+# A word processor that fails to make the document: the error box with the reason.
+registerRecorder "$work/journal-failing.log" --fail-add
+click 383 308
+dialog=$(probe dialog "$title") || true
+[ "$dialog" = "Файл шаблона не найден." ] || fail "failing Add: error box says '$dialog'"
+xdotool key Return
+sleep 0.5
+probe dialog "$title" 0 >/dev/null && fail "Enter did not close the error box"
+unregisterRecorder
+stop
+
+# A folder with a Cyrillic name and spaces.
+folder="$work/Мои шаблоны этикеток"
+mkdir -p "$folder"
+cp -r "$templates" "$folder/Shablons"
+start "$folder"
+createFromRow7ByKeys "$folder"
+stop
+
+[ "$failures" -eq 0 ] || exit 1
+echo "program $(basename "$program"): all checks passed"
