@@ -115,8 +115,13 @@ expectPixel 10 60 "$panelColour" "main panel"
 expectPixel 10 405 "$windowColour" "window"
 expectPixel 300 280 "244 244 240" "disabled create button's face"
 expectPixel 100 216 "255 255 255" "row 6 before the click"
+# Resting on row 6 shows its sheet preview beside the pointer; the click on it hides the preview.
+xdotool mousemove $((originX + 100)) $((originY + 216)); sleep 0.1
+xdotool mousemove $((originX + 101)) $((originY + 216)); sleep 1.5
+expectPixel 105 239 "255 255 225" "sheet preview beside the pointer"
 createFromRow6 "$folder"
 away
+expectPixel 105 239 "255 255 255" "row 7 once the preview is hidden"
 expectPixel 268 216 "$highlight" "row 6 selected"
 xdotool mousemove $((originX + 383)) $((originY + 330))
 sleep 0.4

@@ -285,6 +285,7 @@ LRESULT TRankListPeer::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_MOUSELEAVE:
       TWin32Peer::HandleMessage(message, wParam, lParam);
       Invalidate();
+      Application().Guard([&] { FModel.MouseLeave(); });
       return 0;
     default:
       break;

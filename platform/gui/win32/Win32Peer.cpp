@@ -568,6 +568,9 @@ LRESULT TWin32Peer::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_MOUSEACTIVATE:
       if (FStyle.Popup) return MA_NOACTIVATE;
       break;
+    case WM_ACTIVATE:
+      if (auto* form = dynamic_cast<TForm*>(FControl)) form->DoActivation(LOWORD(wParam) != WA_INACTIVE);
+      break;
     case WM_CLOSE:
       HandleClose();
       return 0;

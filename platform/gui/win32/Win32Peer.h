@@ -20,6 +20,8 @@ class TWin32Peer : public TControlPeer {
 
   // The control's own window, or null for a windowless control.
   HWND Window() const { return FWindow; }
+  // The control this peer shows; null for the list, which handles itself.
+  TControl* Control() const { return FControl; }
   // The peer a window of this layer belongs to, or null.
   static TWin32Peer* FromWindow(HWND window);
 

@@ -8,6 +8,7 @@
 #include "Win32Convert.h"
 #include "Win32Peer.h"
 #include "Win32TimerPeer.h"
+#include "platform/gui/Form.h"
 
 TWin32WidgetSet::TWin32WidgetSet() : FMeasureDC(CreateCompatibleDC(nullptr)) {
   // Text is measured on the colour surface it is painted on: glyphs hinted for a monochrome one
@@ -151,9 +152,33 @@ void TWin32WidgetSet::MessageDlg(const std::string& title, const std::string& te
   ShowMessageDialog(GetActiveWindow(), title, text);
 }
 
+namespace {
+
+// A press, key or wheel step meant for a main window or any window inside it reaches its form
+// before the control that receives it.
+void NoteInput(const MSG& message) {
+  switch (message.message) {
+    case WM_LBUTTONDOWN:
+    case WM_RBUTTONDOWN:
+    case WM_MBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+    case WM_KEYDOWN:
+    case WM_SYSKEYDOWN:
+    case WM_MOUSEWHEEL:
+      break;
+    default:
+      return;
+  }
+  if (TWin32Peer* root = TWin32Peer::FromWindow(GetAncestor(message.hwnd, GA_ROOT)))
+    if (auto* form = dynamic_cast<TForm*>(root->Control())) form->DoInput();
+}
+
+}  // namespace
+
 int TWin32WidgetSet::Run() {
   MSG message;
   while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+    NoteInput(message);
     TranslateMessage(&message);
     DispatchMessageW(&message);
   }
