@@ -2,9 +2,8 @@
 // source, repaint skipping, the stacking moves and removal.
 #include <gtest/gtest.h>
 
-#include <cmath>
-
 #include <array>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
