@@ -70,15 +70,8 @@ void TGdiPaintCanvas::DrawBitmap(int x, int y, const TBitmap& bitmap) {
 void TGdiPaintCanvas::DrawPicture(int x, int y, const TPicture& picture, bool faded) {
   if (picture.Empty()) return;
   // AlphaBlend wants premultiplied pixels.
-  BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof(info.bmiHeader);
-  info.bmiHeader.biWidth = picture.Width;
-  info.bmiHeader.biHeight = -picture.Height;
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  info.bmiHeader.biCompression = BI_RGB;
   void* bits = nullptr;
-  const HBITMAP section = CreateDIBSection(FDC, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  const HBITMAP section = CreatePixelBitmap(FDC, picture.Width, picture.Height, &bits);
   if (!section) return;
   auto* out = static_cast<std::uint8_t*>(bits);
   for (std::size_t i = 0; i < picture.Pixels.size(); i += 4) {

@@ -82,3 +82,14 @@ TMouseEvent MouseEventFromMessage(UINT message, WPARAM keys, LPARAM point, unsig
   if (keys & MK_CONTROL) held |= ssCtrl;
   return {pos, button, (keys & MK_LBUTTON) != 0, held};
 }
+
+HBITMAP CreatePixelBitmap(HDC dc, int width, int height, void** bits) {
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof(info.bmiHeader);
+  info.bmiHeader.biWidth = width;
+  info.bmiHeader.biHeight = -height;
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  info.bmiHeader.biCompression = BI_RGB;
+  return CreateDIBSection(dc, &info, DIB_RGB_COLORS, bits, nullptr, 0);
+}

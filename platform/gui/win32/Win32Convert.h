@@ -1,4 +1,5 @@
-// Conversions between the layer's types and Win32's: text, fonts, keyboard and mouse messages.
+// Conversions between the layer's types and Win32's: text, fonts, pixel bitmaps, keyboard and
+// mouse messages.
 #pragma once
 
 #include <string>
@@ -16,6 +17,9 @@ HFONT FontHandle(const TFont& font);
 
 inline RECT ToWinRect(const TRect& r) { return {r.Left, r.Top, r.Right, r.Bottom}; }
 inline TRect FromWinRect(const RECT& r) { return {r.left, r.top, r.right, r.bottom}; }
+
+// A 32-bit device-independent bitmap for `dc`, rows top to bottom; its pixels are at *bits.
+HBITMAP CreatePixelBitmap(HDC dc, int width, int height, void** bits);
 
 // The modifier keys held now, as the keyboard state of the current message says.
 unsigned CurrentShiftState();

@@ -50,14 +50,8 @@ struct TBackBuffer {
     if (width > Width || height > Height) {
       Width = std::max(width, Width);
       Height = std::max(height, Height);
-      BITMAPINFO info{};
-      info.bmiHeader.biSize = sizeof(info.bmiHeader);
-      info.bmiHeader.biWidth = Width;
-      info.bmiHeader.biHeight = -Height;
-      info.bmiHeader.biPlanes = 1;
-      info.bmiHeader.biBitCount = 32;
       void* bits = nullptr;
-      const HBITMAP fresh = CreateDIBSection(DC, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+      const HBITMAP fresh = CreatePixelBitmap(DC, Width, Height, &bits);
       SelectObject(DC, fresh);
       if (Bitmap) DeleteObject(Bitmap);
       Bitmap = fresh;
@@ -321,14 +315,7 @@ TPixelView TWin32Peer::Capture(const TRect& area) {
   if (!FCaptureBits || area.Width() != FCapturedArea.Width() || area.Height() != FCapturedArea.Height()) {
     if (FCaptureBitmap) DeleteObject(FCaptureBitmap);
     if (!FCaptureDC) FCaptureDC = CreateCompatibleDC(nullptr);
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof(info.bmiHeader);
-    info.bmiHeader.biWidth = std::max(1, area.Width());
-    info.bmiHeader.biHeight = -std::max(1, area.Height());
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
-    FCaptureBitmap = CreateDIBSection(FCaptureDC, &info, DIB_RGB_COLORS, &FCaptureBits, nullptr, 0);
+    FCaptureBitmap = CreatePixelBitmap(FCaptureDC, std::max(1, area.Width()), std::max(1, area.Height()), &FCaptureBits);
     SelectObject(FCaptureDC, FCaptureBitmap);
     FChanged = true;
   }

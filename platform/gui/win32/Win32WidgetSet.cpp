@@ -13,14 +13,8 @@
 TWin32WidgetSet::TWin32WidgetSet() : FMeasureDC(CreateCompatibleDC(nullptr)) {
   // Text is measured on the colour surface it is painted on: glyphs hinted for a monochrome one
   // advance differently.
-  BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof(info.bmiHeader);
-  info.bmiHeader.biWidth = 1;
-  info.bmiHeader.biHeight = 1;
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
   void* bits = nullptr;
-  FMeasureBitmap = CreateDIBSection(FMeasureDC, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  FMeasureBitmap = CreatePixelBitmap(FMeasureDC, 1, 1, &bits);
   SelectObject(FMeasureDC, FMeasureBitmap);
 }
 
@@ -104,16 +98,8 @@ int TWin32WidgetSet::TextWidth(const TFont& font, const std::string& text) const
   const int advance = box.right - box.left;
   const int height = box.bottom - box.top;
   const int room = advance + height;
-  BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof(info.bmiHeader);
-  info.bmiHeader.biWidth = room;
-  info.bmiHeader.biHeight = -height;
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
   void* bits = nullptr;
-  const HBITMAP ink = room > 0 && height > 0
-                          ? CreateDIBSection(FMeasureDC, &info, DIB_RGB_COLORS, &bits, nullptr, 0)
-                          : nullptr;
+  const HBITMAP ink = room > 0 && height > 0 ? CreatePixelBitmap(FMeasureDC, room, height, &bits) : nullptr;
   int width = advance;
   if (ink) {
     const HGDIOBJ oldBitmap = SelectObject(FMeasureDC, ink);
