@@ -1,8 +1,10 @@
 #include "Application.h"
 
-#include <algorithm>
+#include <string_view>
 
+#include "CaselessText.h"
 #include "WidgetSet.h"
+#include "platform/text/Utf8.h"
 
 void TApplication::Initialize(TWidgetSet& widgetSet) {
   SetWidgetSet(&widgetSet);
@@ -13,34 +15,25 @@ int TApplication::Run() { return WidgetSet().Run(); }
 
 std::string TApplication::TitleFromPath(const std::string& programPath) {
   const std::size_t slash = programPath.find_last_of("/\\");
-  std::string name = slash == std::string::npos ? programPath : programPath.substr(slash + 1);
+  std::string_view name = slash == std::string::npos ? programPath : std::string_view(programPath).substr(slash + 1);
   name = name.substr(0, name.find('.'));
-  if (name.empty()) return {};
-  // Lowering covers the letters a program's file name is written in: ASCII, Latin-1, Cyrillic.
-  std::string result;
-  std::size_t i = 0;
-  const auto next = [&](std::size_t at) {
-    const unsigned char lead = static_cast<unsigned char>(name[at]);
-    return at + (lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4);
-  };
-  i = std::min(next(0), name.size());
-  result = name.substr(0, i);
-  while (i < name.size()) {
-    const std::size_t end = std::min(next(i), name.size());
-    std::string ch = name.substr(i, end - i);
-    if (ch.size() == 1) {
-      if (ch[0] >= 'A' && ch[0] <= 'Z') ch[0] = char(ch[0] - 'A' + 'a');
-    } else if (ch.size() == 2) {
-      const unsigned code = (unsigned(ch[0] & 0x1F) << 6) | unsigned(ch[1] & 0x3F);
-      unsigned lower = code;
-      if ((code >= 0xC0 && code <= 0xDE && code != 0xD7) || (code >= 0x410 && code <= 0x42F)) lower = code + 0x20;
-      else if (code >= 0x400 && code <= 0x40F) lower = code + 0x50;
-      ch = {char(0xC0 | (lower >> 6)), char(0x80 | (lower & 0x3F))};
+  // The first character is kept as it is, every later one lowered; bytes that are not UTF-8 stay.
+  std::string title;
+  for (bool first = true; !name.empty(); first = false) {
+    char32_t code;
+    const std::size_t length = Utf8SequenceLength(name, code);
+    if (length == 0) {
+      title += name.front();
+      name.remove_prefix(1);
+      continue;
     }
-    result += ch;
-    i = end;
+    if (first)
+      title += name.substr(0, length);
+    else
+      AppendUtf8(title, FoldCase(code));
+    name.remove_prefix(length);
   }
-  return result;
+  return title;
 }
 
 std::string TApplication::ErrorBoxText(const std::string& message) {

@@ -3,37 +3,11 @@
 
 #include <algorithm>
 
+#include "platform/text/Utf8.h"
+
 namespace {
 
 constexpr char32_t Replacement = 0xFFFD;
-
-// Length of the valid UTF-8 sequence at the start of `text`, or 0 when it is not one.
-std::size_t SequenceLength(std::string_view text, char32_t& code) {
-  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-  const unsigned char lead = byte(0);
-  std::size_t length;
-  char32_t smallest;
-  if (lead < 0x80) {
-    code = lead;
-    return 1;
-  } else if ((lead & 0xE0) == 0xC0) {
-    length = 2, code = lead & 0x1F, smallest = 0x80;
-  } else if ((lead & 0xF0) == 0xE0) {
-    length = 3, code = lead & 0x0F, smallest = 0x800;
-  } else if ((lead & 0xF8) == 0xF0) {
-    length = 4, code = lead & 0x07, smallest = 0x10000;
-  } else {
-    return 0;
-  }
-  if (length > text.size()) return 0;
-  for (std::size_t i = 1; i < length; ++i) {
-    if ((byte(i) & 0xC0) != 0x80) return 0;
-    code = (code << 6) | (byte(i) & 0x3F);
-  }
-  const bool surrogate = code >= 0xD800 && code <= 0xDFFF;
-  if (code < smallest || code > 0x10FFFF || surrogate) return 0;
-  return length;
-}
 
 bool Between(char32_t code, char32_t first, char32_t last) { return code >= first && code <= last; }
 
@@ -44,7 +18,7 @@ std::u32string DecodeUtf8(std::string_view text) {
   codes.reserve(text.size());
   while (!text.empty()) {
     char32_t code;
-    const std::size_t length = SequenceLength(text, code);
+    const std::size_t length = Utf8SequenceLength(text, code);
     codes += length == 0 ? Replacement : code;
     text.remove_prefix(std::max<std::size_t>(length, 1));
   }
