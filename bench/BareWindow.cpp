@@ -1,5 +1,5 @@
-// The yardstick for the idle program: a window of the same size on the same widget set, with a
-// 50 Hz timer that does nothing.
+// The yardstick for the idle program: a window of the same size on the same widget set (Qt or
+// Win32, whichever this is built for), with a 50 Hz timer that does nothing.
 #include <memory>
 
 #include "platform/gui/Application.h"
