@@ -52,6 +52,10 @@ class TForm : public TWinControl {
 
   void Paint(TPaintCanvas& canvas) override;
 
+ protected:
+  // For windows of another kind (a dialog box); `style` is a top-level one.
+  TForm(TComponent* owner, const TPeerStyle& style);
+
  private:
   std::string FCaption;
   TColor FColor = RGB(240, 240, 240);

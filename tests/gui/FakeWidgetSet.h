@@ -3,6 +3,7 @@
 // recorded instead of shown.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,6 +22,9 @@ struct TFakePeer : TControlPeer {
   std::string Caption;
   std::vector<TControlPeer*> TabChain;
   std::vector<std::string> Restacks;  // "front" / "back", in order
+  // A text field's text, and whether all of it is selected (typing replaces a selected text).
+  std::string EditText;
+  bool AllSelected = false;
 
   void SetParent(TControlPeer* parent) override { Parent = static_cast<TFakePeer*>(parent); }
   void SetBounds(const TRect& bounds) override { Bounds = bounds; }
@@ -36,6 +40,17 @@ struct TFakePeer : TControlPeer {
   bool Unchanged(const TRect&) const override { return false; }
   TPixelView Capture(const TRect&) override { return {}; }
   void SetCaption(const std::string& caption) override { Caption = caption; }
+  void SetText(const std::string& text) override {
+    EditText = text;
+    AllSelected = false;
+  }
+  std::string Text() const override { return EditText; }
+  void SelectAll() override { AllSelected = true; }
+  // What typing `text` into the focused field does.
+  void Type(const std::string& text) {
+    EditText = AllSelected ? text : EditText + text;
+    AllSelected = false;
+  }
 };
 
 // A list view that shows nothing: the rules tests only need the model behind it.
@@ -92,12 +107,23 @@ class TFakeWidgetSet final : public TWidgetSet {
   void MessageDlg(const std::string& title, const std::string& text) override {
     Boxes.push_back({false, title, text});
   }
+  // A modal window or menu runs while `OnRunModal` acts on it (as the user would); without a
+  // handler it returns at once.
+  void RunModal(TControl& window) override {
+    ++ModalRuns;
+    if (OnRunModal) OnRunModal(window);
+  }
   int Run() override { return 0; }
 
   std::vector<TBox> Boxes;
   std::vector<TPeerStyle> Styles;  // of every control peer made, in order
   std::vector<TFakeTimerPeer*> Timers;
   int Beeps = 0;
+  int ModalRuns = 0;
+  std::function<void(TControl&)> OnRunModal;
 };
+
+// The widget set the test main installed.
+TFakeWidgetSet& FakeWidgets();
 
 inline TFakePeer& FakePeer(const TControl& control) { return static_cast<TFakePeer&>(control.Peer()); }

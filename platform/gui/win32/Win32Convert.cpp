@@ -57,6 +57,8 @@ TKey KeyFromVirtualKey(WPARAM virtualKey, LPARAM flags) {
     case VK_RETURN: return Extended(flags) ? TKey::Enter : TKey::Return;
     case VK_SPACE: return TKey::Space;
     case VK_TAB: return TKey::Tab;
+    case VK_APPS: return TKey::Menu;
+    case VK_F10: return TKey::F10;
     default: return TKey::Other;
   }
 }

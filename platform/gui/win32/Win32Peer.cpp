@@ -88,7 +88,12 @@ void TWin32Peer::CreateOwnWindow() {
   DWORD exStyle = 0;
   DWORD windowStyle = WS_CLIPCHILDREN;
   HWND parent = nullptr;
-  if (FStyle.TopLevel) {
+  if (FStyle.TopLevel && FStyle.Dialog) {
+    // Owned by the window it was opened over, so that it stays above it.
+    windowStyle |= WS_POPUP | WS_CAPTION | WS_SYSMENU;
+    exStyle |= WS_EX_DLGMODALFRAME;
+    parent = GetActiveWindow();
+  } else if (FStyle.TopLevel) {
     windowStyle |= WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
   } else if (FStyle.Popup) {
     windowStyle |= WS_POPUP;
@@ -534,6 +539,13 @@ LRESULT TWin32Peer::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_KEYUP:
       HandleKey(message, wParam, lParam);
       return 0;
+    case WM_SYSKEYDOWN:
+      // F10 is a system key; Shift+F10 asks for a context menu.
+      if (wParam == VK_F10) {
+        HandleKey(WM_KEYDOWN, wParam, lParam);
+        return 0;
+      }
+      break;
     case WM_SETFOCUS:
       if (FStyle.TopLevel) {
         // The focus returns to the control that had it, or goes to the first tab stop.
