@@ -71,9 +71,11 @@ void TWin32EditPeer::SelectAll() { SendMessageW(FEdit, EM_SETSEL, 0, -1); }
 
 LRESULT TWin32EditPeer::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_SETFOCUS) {
-    // The focus that reaches the control's window (Tab, the window's return) goes into the field.
+    // The focus that reaches the control's window (Tab, the window's return) goes into the field,
+    // its text selected as dialog boxes do, so that typing replaces it.
     const LRESULT result = TWin32Peer::HandleMessage(message, wParam, lParam);
     ::SetFocus(FEdit);
+    SelectAll();
     return result;
   }
   return TWin32Peer::HandleMessage(message, wParam, lParam);
