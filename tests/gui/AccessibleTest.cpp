@@ -63,7 +63,7 @@ TEST(AccessibleTree, KindsGiveRolesCaptionsGiveNamesAndDecorationsStayOut) {
       "  grouping \"Страница\"\n"
       "    graphic \"Логотип\"\n"
       "    static text \"Текст \"\n"
-      "    link \"https://example.com\" [linked traversed]\n"
+      "    link \"https://example.com\" [focusable linked traversed]\n"
       "    push button \"Нажми\" [unavailable focusable focused]\n",
       AccessibleTreeText(form));
   EXPECT_EQ("Нажать", button->AccessibleAction());
