@@ -53,6 +53,8 @@ class TForm : public TWinControl {
   void Paint(TPaintCanvas& canvas) override;
 
  protected:
+  TAccessibleRole KindAccessibleRole() const override { return TAccessibleRole::Window; }
+  std::string AccessibleCaption() const override { return FCaption; }
   // For windows of another kind (a dialog box); `style` is a top-level one.
   TForm(TComponent* owner, const TPeerStyle& style);
 

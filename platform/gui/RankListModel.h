@@ -44,6 +44,10 @@ class TRankListModel {
   // released over the entry its press selected (with a click notification, as a left press), or
   // by the menu key or Shift+F10, beside the selected entry.
   std::function<void(TPoint pos)> OnContextMenu;
+  // For assistive technology: the selected row changed (an entry moved with it included), from
+  // `previousRow` (-1: none) to SelectedRow(); entries changed places.
+  std::function<void(int previousRow)> OnSelectionChange;
+  std::function<void()> OnReorder;
   // Monotonic time for the search text's reset; replaceable so tests need not sleep.
   std::function<std::chrono::milliseconds()> Clock;
 
