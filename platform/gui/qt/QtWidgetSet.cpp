@@ -13,6 +13,7 @@
 
 #include "ControlWidget.h"
 #include "DisplayCheck.h"
+#include "QtAccessible.h"
 #include "QtConvert.h"
 #include "QtEdit.h"
 #include "QtModalLoop.h"
@@ -24,6 +25,7 @@
 TQtWidgetSet::TQtWidgetSet(int& argc, char** argv) : FApplication(argc, argv) {
   ReleaseDisplayCheck();
   InstallFontSubstitutions();
+  InstallAccessibility();
 }
 
 std::unique_ptr<TControlPeer> TQtWidgetSet::CreatePeer(TControl& control, const TPeerStyle& style) {
