@@ -19,6 +19,11 @@ class TEdit : public TControl {
   const TFont& Font() const { return FFont; }
   void SetFont(const TFont& font);
 
+  std::string AccessibleValue() const override { return Text(); }
+
+ protected:
+  TAccessibleRole KindAccessibleRole() const override { return TAccessibleRole::EditableText; }
+
  private:
   TFont FFont;
 };

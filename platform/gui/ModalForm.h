@@ -25,6 +25,9 @@ class TModalForm : public TForm {
 
   bool KeyDown(const TKeyEvent& event) override;
 
+ protected:
+  TAccessibleRole KindAccessibleRole() const override { return TAccessibleRole::Dialog; }
+
  private:
   TModalResult FModalResult = TModalResult::None;
   TBitBtn* FDefaultButton = nullptr;

@@ -66,6 +66,12 @@ void TPopupMenu::Highlight(int index) {
   if (index == FHighlighted) return;
   FHighlighted = index;
   Invalidate();
+  if (index >= 0) NotifyAccessible(TAccessibleEvent::Focus, index);
+}
+
+TAccessibleItem TPopupMenu::AccessibleItem(int index) const {
+  const unsigned highlighted = index == FHighlighted ? asFocused | asSelected : asNone;
+  return {TAccessibleRole::MenuItem, FItems[index].Caption, asFocusable | asSelectable | highlighted};
 }
 
 void TPopupMenu::Choose(int index) {

@@ -47,6 +47,12 @@ class TPopupMenu : public TControl {
   bool MouseUp(const TMouseEvent& event) override;
   bool KeyDown(const TKeyEvent& event) override;
 
+  int AccessibleItemCount() const override { return ItemCount(); }
+  TAccessibleItem AccessibleItem(int index) const override;
+
+ protected:
+  TAccessibleRole KindAccessibleRole() const override { return TAccessibleRole::PopupMenu; }
+
  private:
   struct TItem {
     std::string Caption;

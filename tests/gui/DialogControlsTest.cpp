@@ -135,6 +135,24 @@ TEST(PopupMenu, OpensAtThePointOrFlipsToStayOnTheDesktop) {
   }
 }
 
+TEST(PopupMenu, TellsAssistiveTechnologyItsItemsAndTheHighlightedOne) {
+  TMenuHarness harness;
+  EXPECT_EQ(TAccessibleRole::PopupMenu, harness.Menu.AccessibleRole());
+  ASSERT_EQ(2, harness.Menu.AccessibleItemCount());
+  harness.Run([](TPopupMenu& menu) {
+    menu.KeyDown(Key(TKey::Up));
+    const TAccessibleItem first = menu.AccessibleItem(0), second = menu.AccessibleItem(1);
+    EXPECT_EQ(TAccessibleRole::MenuItem, first.Role);
+    EXPECT_EQ("Первый пункт", first.Name);
+    EXPECT_FALSE(first.State & asFocused);
+    EXPECT_TRUE(second.State & asFocused);
+    EXPECT_TRUE(second.State & asSelected);
+    ASSERT_FALSE(FakePeer(menu).AccessibleEvents.empty());
+    EXPECT_EQ("focus 1", FakePeer(menu).AccessibleEvents.back());
+    menu.KeyDown(Key(TKey::Escape));
+  });
+}
+
 TEST(PopupMenu, IsAPopupThatTakesTheKeyboardAndStartsHidden) {
   const std::size_t before = FakeWidgets().Styles.size();
   TPopupMenu menu(nullptr);
@@ -234,6 +252,7 @@ TEST(ModalForm, IsADialogWindow) {
   EXPECT_TRUE(FakeWidgets().Styles.back().TopLevel);
   EXPECT_TRUE(FakeWidgets().Styles.back().Dialog);
   EXPECT_FALSE(form.Visible());
+  EXPECT_EQ(TAccessibleRole::Dialog, form.AccessibleRole());
 }
 
 TEST(Edit, KeepsItsTextInTheNativeFieldAndSelectsAllOfIt) {
@@ -249,4 +268,6 @@ TEST(Edit, KeepsItsTextInTheNativeFieldAndSelectsAllOfIt) {
   field.SelectAll();
   FakePeer(field).Type("-0,5");
   EXPECT_EQ("-0,5", field.Text());
+  EXPECT_EQ(TAccessibleRole::EditableText, field.AccessibleRole());
+  EXPECT_EQ("-0,5", field.AccessibleValue());
 }
