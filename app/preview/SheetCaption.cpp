@@ -22,7 +22,7 @@ std::string SheetCaption(const TLabelArticle& article, const TSheetPrint& print)
          Millimetres(article.HeightHundredthsMm) + " мм · " +
          std::to_string(article.LabelsPerSheet) + " шт. на листе";
   if (const auto depth = UnprintedLabelDepthMm(article, print)) {
-    const int tenths = static_cast<int>(std::ceil(*depth * 10 - 1e-9L));
+    const int tenths = static_cast<int>(std::lround(*depth * 10));
     caption += "\nкрая этикеток у края листа не пропечатаются (" + Millimetres(tenths * 10) + " мм)";
   }
   return caption;

@@ -37,7 +37,7 @@ TEST(SheetCaption, SaysHowDeepTheLabelsReachIntoTheStripsThePrinterCannotPrint) 
   const TCase cases[] = {
       {fullPage, std::nullopt, {}, ""},  // margins not known: nothing to say
       {fullPage, TPrinterMargins{4.2L, 4.2L, 4.2L, 4.2L}, {}, "4,2 мм)"},
-      {fullPage, TPrinterMargins{3, 6.35L, 3, 3}, {}, "6,4 мм)"},  // the deepest, rounded up
+      {fullPage, TPrinterMargins{3, 6.35L, 3, 3}, {}, "6,4 мм)"},  // the deepest
       {twoColumns, TPrinterMargins{0, 4, 0, 4}, {}, ""},  // the rows stay clear of 4 mm
       {twoColumns, TPrinterMargins{0, 4, 0, 4}, {0, -10}, "0,5 мм)"},  // moved 1 mm up: 3,5 mm clear
       {twoColumns, TPrinterMargins{3, 4, 3, 4}, {}, "3 мм)"},  // the columns touch the sides
