@@ -8,11 +8,13 @@ office=(libreoffice-writer)
 case "${1:-}" in
   run) wanted=("${build[@]}") ;;
   test) wanted=("${build[@]}" libgtest-dev xvfb xauth desktop-file-utils dpkg-dev file
-                lintian appstream man-db g++-mingw-w64-x86-64 wine wine64 nasm nsis xdotool) ;;
+                lintian appstream man-db g++-mingw-w64-x86-64 wine wine64 nasm nsis xdotool
+                imagemagick ghostscript libxml2-utils) ;;
   bench) wanted=("${build[@]}" libbenchmark-dev xvfb xauth) ;;
   *) echo "usage: $0 run|test|bench" >&2; exit 2 ;;
 esac
-[ "$1" = run ] && wanted+=("${office[@]}")
+# The tests check the templates as the office suite reads them.
+[ "$1" != bench ] && wanted+=("${office[@]}")
 
 missing=()
 for package in "${wanted[@]}"; do
