@@ -21,6 +21,9 @@ struct TFakePeer : TControlPeer {
   std::string Caption;
   std::vector<TControlPeer*> TabChain;
   std::vector<std::string> Restacks;  // "front" / "back", in order
+  TWindowEvents* Events = nullptr;
+  // Every window-events change of every peer, in order; kept by the widget set, which outlives them.
+  std::vector<TWindowEvents*>* EventsLog = nullptr;
 
   void SetParent(TControlPeer* parent) override { Parent = static_cast<TFakePeer*>(parent); }
   void SetBounds(const TRect& bounds) override { Bounds = bounds; }
@@ -36,6 +39,10 @@ struct TFakePeer : TControlPeer {
   bool Unchanged(const TRect&) const override { return false; }
   TPixelView Capture(const TRect&) override { return {}; }
   void SetCaption(const std::string& caption) override { Caption = caption; }
+  void SetWindowEvents(TWindowEvents* events) override {
+    Events = events;
+    if (EventsLog) EventsLog->push_back(events);
+  }
 };
 
 // A list view that shows nothing: the rules tests only need the model behind it.
@@ -97,6 +104,7 @@ class TFakeWidgetSet final : public TWidgetSet {
   std::vector<TBox> Boxes;
   std::vector<TPeerStyle> Styles;  // of every control peer made, in order
   std::vector<TFakeTimerPeer*> Timers;
+  std::vector<TWindowEvents*> WindowEventsLog;
   int Beeps = 0;
 };
 

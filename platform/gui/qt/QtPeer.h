@@ -38,6 +38,7 @@ class TQtPeer final : public TControlPeer {
   void SetFont(const TFont& font) override;
   TRankListModel* ListModel() override { return FListModel; }
   void Close() override;
+  void SetWindowEvents(TWindowEvents* events) override;
 
  private:
   QPointer<QWidget> FWidget;
