@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "Accessible.h"
 #include "Font.h"
 #include "platform/graphics/Picture.h"
 #include "platform/graphics/Rect.h"
@@ -77,6 +78,8 @@ class TControlPeer {
   virtual void SetFont(const TFont&) {}
   // The reorderable list's peer shows, and feeds input to, a model of its own.
   virtual TRankListModel* ListModel() { return nullptr; }
+  // A change for the platform's assistive technology; `item` as in TControl::AccessibleItem.
+  virtual void NotifyAccessible(TAccessibleEvent, int /*item*/) {}
 
   // Windows of their own only (top-level and popup): where the window reports to; null stops it.
   virtual void SetWindowEvents(TWindowEvents*) {}

@@ -24,6 +24,7 @@ struct TFakePeer : TControlPeer {
   TWindowEvents* Events = nullptr;
   // Every window-events change of every peer, in order; kept by the widget set, which outlives them.
   std::vector<TWindowEvents*>* EventsLog = nullptr;
+  std::vector<std::string> AccessibleEvents;  // "focus 3", "selection 3", "reorder", in order
 
   void SetParent(TControlPeer* parent) override { Parent = static_cast<TFakePeer*>(parent); }
   void SetBounds(const TRect& bounds) override { Bounds = bounds; }
@@ -43,14 +44,21 @@ struct TFakePeer : TControlPeer {
     Events = events;
     if (EventsLog) EventsLog->push_back(events);
   }
+  void NotifyAccessible(TAccessibleEvent event, int item) override;
 };
 
 // A list view that shows nothing: the rules tests only need the model behind it.
 struct TFakeListPeer : TFakePeer, TRankListView {
   TRankListModel Model{*this};
 
+  static constexpr int RowHeight = 10;
+
   TRankListModel* ListModel() override { return &Model; }
-  int RowAt(TPoint) const override { return -1; }
+  // Rows of RowHeight pixels from the top, none scrolled away.
+  int RowAt(TPoint pos) const override {
+    const int row = pos.Y / RowHeight;
+    return pos.Y >= 0 && row < static_cast<int>(Model.Items().size()) ? row : -1;
+  }
   TRect ListRect() const override { return Bounds; }
   TRect RowsRect() const override { return Bounds; }
   int VisibleRows() const override { return 1; }
