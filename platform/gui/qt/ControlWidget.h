@@ -13,6 +13,7 @@ class TWindowEvents;
 class TControlWidget : public QWidget {
  public:
   explicit TControlWidget(TControl& control) : FControl(control) {}
+  TControl& Control() const { return FControl; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -1,6 +1,7 @@
 #include "QtPeer.h"
 
 #include "ControlWidget.h"
+#include "QtAccessible.h"
 #include "QtConvert.h"
 #include "RepaintWatcher.h"
 #include "platform/gui/Control.h"
@@ -92,4 +93,8 @@ void TQtPeer::Close() { FWidget->close(); }
 void TQtPeer::SetWindowEvents(TWindowEvents* events) {
   // Only the main window reports; a popup's showing belongs to the layer.
   if (auto* window = dynamic_cast<TFormWidget*>(FWidget.data())) window->SetWindowEvents(events);
+}
+
+void TQtPeer::NotifyAccessible(TAccessibleEvent event, int item) {
+  if (FWidget) ::NotifyAccessible(FWidget, event, item);
 }
