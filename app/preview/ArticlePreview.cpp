@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "app/Catalogue.h"
+#include "app/printfit/CorrectionStore.h"
 #include "app/preview/SheetCaption.h"
 #include "app/preview/SheetPreview.h"
 #include "platform/gui/Form.h"
@@ -13,6 +14,11 @@
 #include "platform/gui/WidgetSet.h"
 
 namespace {
+
+TSheetPrint CurrentSheetPrint() {
+  const std::optional<TDefaultPrinter> printer = PrinterQuery().DefaultPrinter();
+  return {printer ? printer->Margins : std::nullopt, LoadCorrection(CorrectionPrinterKey(printer))};
+}
 
 TPreviewPopupModel::TDelays PlatformDelays() {
   TPreviewPopupModel::TDelays delays;
@@ -127,9 +133,11 @@ const TLabelArticle* TArticlePreview::ArticleInRow(int row) const {
 }
 
 void TArticlePreview::ShowArticle(const TLabelArticle& article) {
-  if (&article != FDrawn) {
-    DrawSheetPreview(article, FPopup->Picture(), FPopup->Color());
-    FPopup->SetCaption(SheetCaption(article));
+  if (&article != FDrawn || !FPopup->Visible()) {
+    // The default printer and its correction may have changed since the last showing.
+    const TSheetPrint print = CurrentSheetPrint();
+    DrawSheetPreview(article, FPopup->Picture(), FPopup->Color(), print);
+    FPopup->SetCaption(SheetCaption(article, print));
     FPopup->FitContent();
     FDrawn = &article;
   }

@@ -1,6 +1,8 @@
 // Composition of the sheet preview's caption.
 #include "SheetCaption.h"
 
+#include <cmath>
+
 namespace {
 
 std::string Millimetres(int hundredths) {
@@ -15,8 +17,13 @@ std::string Millimetres(int hundredths) {
 
 }  // namespace
 
-std::string SheetCaption(const TLabelArticle& article) {
-  return std::string(article.Code) + " · " + Millimetres(article.WidthHundredthsMm) + " x " +
+std::string SheetCaption(const TLabelArticle& article, const TSheetPrint& print) {
+  std::string caption = std::string(article.Code) + " · " + Millimetres(article.WidthHundredthsMm) + " x " +
          Millimetres(article.HeightHundredthsMm) + " мм · " +
          std::to_string(article.LabelsPerSheet) + " шт. на листе";
+  if (const auto depth = UnprintedLabelDepthMm(article, print)) {
+    const int tenths = static_cast<int>(std::lround(*depth * 10));
+    caption += "\nкрая этикеток у края листа не пропечатаются (" + Millimetres(tenths * 10) + " мм)";
+  }
+  return caption;
 }

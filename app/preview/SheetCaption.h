@@ -4,7 +4,10 @@
 #include <string>
 
 #include "app/Catalogue.h"
+#include "app/preview/SheetPreview.h"
 
 // "KT5106 · 105 x 48 мм · 12 шт. на листе", UTF-8. Sizes carry a decimal comma and only the
 // fraction digits they need: "52,5 x 29,7 мм".
-std::string SheetCaption(const TLabelArticle& article);
+// When the labels reach into the strips the printer cannot print on, a second line says so:
+// "края этикеток у края листа не пропечатаются (4,2 мм)", to the nearest tenth.
+std::string SheetCaption(const TLabelArticle& article, const TSheetPrint& print = {});

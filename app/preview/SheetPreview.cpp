@@ -1,7 +1,10 @@
 // Drawing of the sheet preview from the template grid.
 #include "SheetPreview.h"
 
+#include <algorithm>
+
 #include "app/LabelGrid.h"
+#include "app/printfit/CorrectedLabelGrid.h"
 
 namespace {
 
@@ -20,10 +23,29 @@ void Frame(TCanvas& canvas, int left, int top, int right, int bottom) {
   canvas.FillRect(Rect(right, top, right + 1, bottom + 1));
 }
 
+constexpr long double MmPerTwip = 25.4L / 1440;
+
 }  // namespace
 
-void DrawSheetPreview(const TLabelArticle& article, TBitmap& bitmap, TColor background) {
-  const TLabelGrid grid = LabelGridFor(article);
+std::optional<long double> UnprintedLabelDepthMm(const TLabelArticle& article, const TSheetPrint& print) {
+  if (!print.BlindMargins) return std::nullopt;
+  const TPrinterMargins& blind = *print.BlindMargins;
+  const TLabelGrid grid = CorrectedLabelGrid(article, print.Correction);
+  // How far past each strip's inner line the labels begin (negative: they stop short of it).
+  const long double depths[] = {
+      blind.Left - grid.ColumnEdgesTwips.front() * MmPerTwip,
+      blind.Right - (grid.PageWidthTwips - grid.ColumnEdgesTwips.back()) * MmPerTwip,
+      blind.Top - grid.RowEdgesTwips.front() * MmPerTwip,
+      blind.Bottom - (grid.PageHeightTwips - grid.RowEdgesTwips.back()) * MmPerTwip,
+  };
+  const long double deepest = *std::max_element(std::begin(depths), std::end(depths));
+  // Less than the one twip an edge is rounded to is no loss.
+  if (deepest <= MmPerTwip) return std::nullopt;
+  return deepest;
+}
+
+void DrawSheetPreview(const TLabelArticle& article, TBitmap& bitmap, TColor background, const TSheetPrint& print) {
+  const TLabelGrid grid = CorrectedLabelGrid(article, print.Correction);
   auto pixels = [&](int twips) { return PreviewPixels(twips, grid.PageWidthTwips); };
   const int pageRight = pixels(grid.PageWidthTwips);
   const int pageBottom = pixels(grid.PageHeightTwips);
@@ -35,6 +57,15 @@ void DrawSheetPreview(const TLabelArticle& article, TBitmap& bitmap, TColor back
   canvas.FillRect(Rect(0, 0, bitmap.Width(), bitmap.Height()));
   canvas.SetBrushColor(SheetPreviewPaperColor);
   canvas.FillRect(Rect(m, m, m + pageRight + 1, m + pageBottom + 1));
+  if (print.BlindMargins) {
+    const TPrinterMargins& blind = *print.BlindMargins;
+    auto mmPixels = [&](long double mm) { return pixels(static_cast<int>(mm / MmPerTwip + 0.5L)); };
+    canvas.SetBrushColor(SheetPreviewBlindColor);
+    canvas.FillRect(Rect(m, m, m + mmPixels(blind.Left) + 1, m + pageBottom + 1));
+    canvas.FillRect(Rect(m + pageRight - mmPixels(blind.Right), m, m + pageRight + 1, m + pageBottom + 1));
+    canvas.FillRect(Rect(m, m, m + pageRight + 1, m + mmPixels(blind.Top) + 1));
+    canvas.FillRect(Rect(m, m + pageBottom - mmPixels(blind.Bottom), m + pageRight + 1, m + pageBottom + 1));
+  }
   canvas.SetBrushColor(SheetPreviewOutlineColor);
   Frame(canvas, m, m, m + pageRight, m + pageBottom);
 

@@ -96,6 +96,8 @@ class TControl : public TComponent {
   virtual void MouseEnter() {}
   virtual void MouseLeave() {}
   virtual bool MouseDown(const TMouseEvent&) { return false; }
+  // Fed only to controls that follow the pointer (a menu).
+  virtual bool MouseMove(const TMouseEvent&) { return false; }
   virtual bool MouseUp(const TMouseEvent&) { return false; }
   virtual bool KeyDown(const TKeyEvent&) { return false; }
   virtual bool KeyUp(const TKeyEvent&) { return false; }

@@ -6,7 +6,9 @@
 #include "PaintCanvas.h"
 #include "WidgetSet.h"
 
-TForm::TForm(TComponent* owner) : TWinControl(owner, TPeerStyle{.TopLevel = true}) {
+TForm::TForm(TComponent* owner) : TForm(owner, TPeerStyle{.TopLevel = true}) {}
+
+TForm::TForm(TComponent* owner, const TPeerStyle& style) : TWinControl(owner, style) {
   Peer().SetFont(FFont);
   Peer().SetWindowEvents(this);
   // A window starts hidden until shown.

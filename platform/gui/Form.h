@@ -24,7 +24,7 @@ class TForm : public TWinControl, public TWindowEvents {
   void SetColor(TColor color);
   const TFont& Font() const { return FFont; }
   void SetFont(const TFont& font);
-  // Every backend paints through a back buffer, so this is kept only as a setting.
+  // Both backends always paint through a back buffer: the setting is kept and changes nothing.
   void SetDoubleBuffered(bool on) { FDoubleBuffered = on; }
   bool DoubleBuffered() const { return FDoubleBuffered; }
 
@@ -58,6 +58,8 @@ class TForm : public TWinControl, public TWindowEvents {
  protected:
   TAccessibleRole KindAccessibleRole() const override { return TAccessibleRole::Window; }
   std::string AccessibleCaption() const override { return FCaption; }
+  // For windows of another kind (a dialog box); `style` is a top-level one.
+  TForm(TComponent* owner, const TPeerStyle& style);
 
  private:
   std::string FCaption;

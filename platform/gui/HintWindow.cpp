@@ -2,6 +2,7 @@
 #include "HintWindow.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "PaintCanvas.h"
 #include "WidgetSet.h"
@@ -14,8 +15,20 @@ constexpr TColor HintTextColor = RGB(0, 0, 0);
 // Between the frame and the content, and on each side of the caption's text.
 constexpr int Padding = 4;
 
-// The caption's strip: the character height and room for descenders and leading.
-int CaptionHeight(const TFont& font) { return -font.Height + 8; }
+// The caption's lines, split at line feeds.
+std::vector<std::string> CaptionLines(const std::string& caption) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  for (std::size_t end; (end = caption.find('\n', start)) != std::string::npos; start = end + 1)
+    lines.push_back(caption.substr(start, end - start));
+  lines.push_back(caption.substr(start));
+  return lines;
+}
+
+// The caption's strip: per line, the character height and room for descenders and leading.
+int CaptionHeight(const TFont& font, const std::string& caption) {
+  return static_cast<int>(CaptionLines(caption).size()) * (-font.Height + 4) + 4;
+}
 
 }  // namespace
 
@@ -33,9 +46,12 @@ void THintWindow::SetCaption(const std::string& caption) {
 }
 
 void THintWindow::FitContent() {
-  const int textWidth = FCaption.empty() ? 0 : WidgetSet().TextWidth(FFont, FCaption) + 2 * Padding;
+  int textWidth = 0;
+  if (!FCaption.empty())
+    for (const std::string& line : CaptionLines(FCaption))
+      textWidth = std::max(textWidth, WidgetSet().TextWidth(FFont, line) + 2 * Padding);
   const int width = std::max(FPicture.Width(), textWidth) + 2 * (1 + Padding);
-  const int height = FPicture.Height() + CaptionHeight(FFont) + 2 * (1 + Padding);
+  const int height = FPicture.Height() + CaptionHeight(FFont, FCaption) + 2 * (1 + Padding);
   SetBounds(Left(), Top(), width, height);
   Invalidate();
 }
@@ -49,6 +65,6 @@ void THintWindow::Paint(TPaintCanvas& canvas) {
   const TPoint origin = PictureOrigin();
   if (FPicture.Width() > 0 && FPicture.Height() > 0) canvas.DrawBitmap(origin.X, origin.Y, FPicture);
   const int captionTop = origin.Y + FPicture.Height();
-  canvas.TextOut(Rect(1, captionTop, Width() - 1, captionTop + CaptionHeight(FFont)), FCaption, FFont,
+  canvas.TextOut(Rect(1, captionTop, Width() - 1, captionTop + CaptionHeight(FFont, FCaption)), FCaption, FFont,
                  tfCentredWrap);
 }

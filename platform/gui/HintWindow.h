@@ -1,5 +1,6 @@
 // A hint beside the pointer: a borderless popup window of its own that never takes activation,
-// showing a picture with one line of text under it on a pale background inside a thin frame.
+// showing a picture with a caption under it (one line, or more split at line feeds) on a pale
+// background inside a thin frame.
 #pragma once
 
 #include <string>
@@ -22,7 +23,8 @@ class THintWindow : public TControl {
   const TFont& Font() const { return FFont; }
   TColor Color() const { return FColor; }
 
-  // Sizes the window to hold the picture and the caption on one line, keeping its position.
+  // Sizes the window to hold the picture and each of the caption's lines whole, keeping its
+  // position.
   void FitContent();
   // Where the picture's top-left corner is drawn inside the window.
   TPoint PictureOrigin() const;

@@ -21,6 +21,8 @@ enum class TKey {
   Enter,   // the keypad's Enter key
   Space,
   Tab,
+  Menu,  // the context-menu key
+  F10,
 };
 
 // Modifier keys held during an event; combine with |.

@@ -16,6 +16,9 @@ TRankListBox::TRankListBox(TComponent* owner)
   FModel.OnLeave = [this] {
     if (OnPointerLeave) Application().Guard(OnPointerLeave);
   };
+  FModel.OnContextMenu = [this](TPoint pos) {
+    if (OnContextMenu) Application().Guard([&] { OnContextMenu(Peer().ClientToScreen(pos)); });
+  };
   FModel.OnShiftDrag = [this](bool dragging) {
     if (OnShiftDrag) Application().Guard([&] { OnShiftDrag(dragging); });
   };

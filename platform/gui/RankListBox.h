@@ -30,6 +30,8 @@ class TRankListBox : public TWinControl {
   std::function<void(int row, TPoint screenPos)> OnPointerMove;
   std::function<void()> OnPointerLeave;
   std::function<void(bool dragging)> OnShiftDrag;
+  // The selected entry's context menu is asked for (RankListModel.h), to open at `screenPos`.
+  std::function<void(TPoint screenPos)> OnContextMenu;
 
   TRankListModel& Model() const { return FModel; }
 

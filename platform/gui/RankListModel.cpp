@@ -38,6 +38,7 @@ void TRankListModel::AddItem(const std::string& text) {
 }
 
 bool TRankListModel::KeyDown(const TKeyEvent& event) {
+  if (KeyContextMenu(event)) return true;
   const bool shift = event.Shift & ssShift;
   switch (event.Key) {
     case TKey::Up:
@@ -200,13 +201,39 @@ void TRankListModel::Backspace() {
   if (const int row = FirstRowStartingWith(FSearchText); row >= 0) Select(row);
 }
 
+bool TRankListModel::KeyContextMenu(const TKeyEvent& event) {
+  const bool asks = (event.Key == TKey::Menu && !(event.Shift & (ssCtrl | ssAlt | ssMeta))) ||
+                    (event.Key == TKey::F10 && (event.Shift & (ssShift | ssCtrl | ssAlt | ssMeta)) == ssShift);
+  if (!asks) return false;
+  FSearchText.clear();
+  if (FSelected < 0 || !OnContextMenu) return true;
+  FView.ScrollIntoView(FSelected);
+  // The view tells rows by point only: the selected row's lines are found down the rows' area.
+  const TRect rows = FView.RowsRect();
+  int first = -1;
+  int last = -1;
+  for (int y = rows.Top; y < rows.Bottom; ++y)
+    if (FView.RowAt({rows.Left, y}) == FSelected) {
+      if (first < 0) first = y;
+      last = y;
+    }
+  if (first < 0) first = last = rows.Top;
+  OnContextMenu({rows.Left + (rows.Width() / 4), (first + last) / 2});
+  return true;
+}
+
 void TRankListModel::MouseDown(const TMouseEvent& event) {
   FSearchText.clear();
   EndMouseGesture();
-  if (event.Button != TMouseButton::Left) return;
+  if (event.Button != TMouseButton::Left && event.Button != TMouseButton::Right) return;
   const int pressed = FView.RowAt(event.Pos);
   if (pressed < 0) return;
   Select(pressed);
+  if (event.Button == TMouseButton::Right) {
+    // Selects as a click does; the menu opens on the release.
+    NotifyClick();
+    return;
+  }
   if (event.Shift & ssShift) {
     FGesture = TMouseGesture::Drag;
     FDraggedRow = pressed;
@@ -234,6 +261,10 @@ void TRankListModel::MouseMove(const TMouseEvent& event) {
 }
 
 void TRankListModel::MouseUp(const TMouseEvent& event) {
+  if (event.Button == TMouseButton::Right) {
+    if (FSelected >= 0 && FView.RowAt(event.Pos) == FSelected && OnContextMenu) OnContextMenu(event.Pos);
+    return;
+  }
   if (event.Button != TMouseButton::Left || FGesture == TMouseGesture::None) return;
   const TMouseGesture gesture = FGesture;
   const int dragged = FDraggedRow;

@@ -40,6 +40,10 @@ class TRankListModel {
   std::function<void(int row, TPoint pos)> OnHover;
   std::function<void()> OnLeave;
   std::function<void(bool dragging)> OnShiftDrag;
+  // The selected entry's context menu is asked for, to open at `pos`: by the right button,
+  // released over the entry its press selected (with a click notification, as a left press), or
+  // by the menu key or Shift+F10, beside the selected entry.
+  std::function<void(TPoint pos)> OnContextMenu;
   // For assistive technology: the selected row changed (an entry moved with it included), from
   // `previousRow` (-1: none) to SelectedRow(); entries changed places.
   std::function<void(int previousRow)> OnSelectionChange;
@@ -63,6 +67,8 @@ class TRankListModel {
   void Backspace();
   bool SearchTextExpired() const;
   void SelectRowUnderPointer(TPoint pos);
+  // The key's context menu for the selected entry; false when the key is not one that asks.
+  bool KeyContextMenu(const TKeyEvent& event);
   TPoint ConfinedToList(TPoint pos) const;
   int DropRow(TPoint pos) const;
   void EndMouseGesture();

@@ -44,6 +44,15 @@ struct TPeerStyle {
   bool Popup = false;
   bool AcceptsMouse = true;    // false: mouse events go to whatever lies below
   bool Focusable = false;      // takes the keyboard focus by click and Tab
+  // With TopLevel: a dialog box (no minimise button, over the active window), modal while it
+  // runs in RunModal.
+  bool Dialog = false;
+  // With Popup: a menu. While it runs in RunModal it takes every key, and every press, also one
+  // outside it (in its own coordinates), so that it can close.
+  bool Menu = false;
+  // A native one-line text field: the peer keeps the text, the caret and the selection, and
+  // passes on Return, Enter, Escape and Tab.
+  bool TextEntry = false;
   TCursor Cursor = TCursor::Default;
 };
 
@@ -80,6 +89,11 @@ class TControlPeer {
   virtual TRankListModel* ListModel() { return nullptr; }
   // A change for the platform's assistive technology; `item` as in TControl::AccessibleItem.
   virtual void NotifyAccessible(TAccessibleEvent, int /*item*/) {}
+
+  // Text fields only (TPeerStyle::TextEntry).
+  virtual void SetText(const std::string&) {}
+  virtual std::string Text() const { return {}; }
+  virtual void SelectAll() {}
 
   // Windows of their own only (top-level and popup): where the window reports to; null stops it.
   virtual void SetWindowEvents(TWindowEvents*) {}
@@ -120,6 +134,10 @@ class TWidgetSet {
   // Modal boxes; timers keep ticking while they are open.
   virtual void ErrorBox(const std::string& title, const std::string& text) = 0;
   virtual void MessageDlg(const std::string& title, const std::string& text) = 0;
+
+  // Runs the event loop until `window` (a shown dialog or menu) is hidden, by the program or by
+  // the user closing it; timers keep ticking.
+  virtual void RunModal(TControl& window) = 0;
 
   // Runs the event loop until the last window has closed; returns the exit status.
   virtual int Run() = 0;

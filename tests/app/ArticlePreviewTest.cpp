@@ -21,7 +21,10 @@
 #include "platform/gui/WidgetSet.h"
 #include "platform/gui/qt/QtConvert.h"
 #include "tests/app/QtWindowAccess.h"
+#include "app/printfit/CorrectionStore.h"
+#include "app/preview/SheetCaption.h"
 #include "tests/automation/FakeSoffice.h"
+#include "tests/printing/FakePrinterQuery.h"
 
 namespace {
 
@@ -76,9 +79,18 @@ class ArticlePreview : public testing::Test {
     ASSERT_TRUE(Shown()) << "row " << row;
   }
 
+  // No printer unless a test says, and a store of the test's own.
+  TFakePrinterQuery printer;
+  std::string store = MakeTemporaryDirectory("preview-store");
+  TScopedEnvironment config{"XDG_CONFIG_HOME", store};
   std::unique_ptr<TForm1> form;
   TArticlePreview* preview = nullptr;
   std::chrono::milliseconds now{100000};
+
+  void TearDown() override {
+    form.reset();
+    std::filesystem::remove_all(store);
+  }
 };
 
 TEST_F(ArticlePreview, RestingOnTheSixthEntryShowsTheSheetOfKT5106InAWindowOfItsOwn) {
@@ -263,6 +275,35 @@ TEST_F(ArticlePreview, TheHelpPageHidesItAndShowsAgainAfterGoingBack) {
   ASSERT_TRUE(form->pMain->Showing());
   ShowPreviewOf(9);
   EXPECT_EQ("KT5110", Popup().Caption().substr(0, 6));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ArticlePreview, ShowsThePrintersBlindMarginsAndWhereTheCorrectedPrintLands) {
+  printer.Printer = TDefaultPrinter{"Office_Laser", TPrinterMargins{4.2L, 4.2L, 4.2L, 6}};
+  SaveCorrection("Office_Laser", {15, -5});
+  ShowPreviewOf(0);  // KT5101: one label, the whole sheet
+  const TSheetPrint print{printer.Printer->Margins, {15, -5}};
+  EXPECT_EQ(SheetCaption(Article("KT5101"), print), Popup().Caption());
+  // Moved 0,5 mm up, the label's bottom edge is 0,5 mm clear of the paper's: the bottom strip
+  // still takes 5,5 mm of it, the deepest.
+  EXPECT_NE(std::string::npos, Popup().Caption().find("\nкрая этикеток у края листа не пропечатаются (5,5 мм)"));
+  TBitmap expected;
+  DrawSheetPreview(Article("KT5101"), expected, Popup().Color(), print);
+  EXPECT_EQ(Pixels(expected), Pixels(Popup().Picture()));
+  // Room for both lines of the caption under the picture.
+  EXPECT_GT(Popup().Height(), Popup().PictureOrigin().Y + expected.Height() + 2 * 15);
+
+  // The next showing follows a changed correction and printer.
+  QTest::mouseClick(List().viewport(), Qt::LeftButton, {}, Centre(0));
+  printer.Printer->Margins.reset();
+  SaveCorrection("Office_Laser", {});
+  ShowPreviewOf(0);
+  EXPECT_EQ(SheetCaption(Article("KT5101")), Popup().Caption());
+  DrawSheetPreview(Article("KT5101"), expected, Popup().Color());
+  EXPECT_EQ(Pixels(expected), Pixels(Popup().Picture()));
 }
 
 }  // namespace

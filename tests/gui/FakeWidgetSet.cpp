@@ -21,3 +21,5 @@ std::unique_ptr<TTimerPeer> TFakeWidgetSet::CreateTimerPeer(TTimer&) {
   Timers.push_back(timer.get());
   return timer;
 }
+
+TFakeWidgetSet& FakeWidgets() { return static_cast<TFakeWidgetSet&>(WidgetSet()); }

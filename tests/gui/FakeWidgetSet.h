@@ -3,6 +3,7 @@
 // recorded instead of shown.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,6 +25,9 @@ struct TFakePeer : TControlPeer {
   TWindowEvents* Events = nullptr;
   // Every window-events change of every peer, in order; kept by the widget set, which outlives them.
   std::vector<TWindowEvents*>* EventsLog = nullptr;
+  // A text field's text, and whether all of it is selected (typing replaces a selected text).
+  std::string EditText;
+  bool AllSelected = false;
   std::vector<std::string> AccessibleEvents;  // "focus 3", "selection 3", "reorder", in order
 
   void SetParent(TControlPeer* parent) override { Parent = static_cast<TFakePeer*>(parent); }
@@ -43,6 +47,17 @@ struct TFakePeer : TControlPeer {
   void SetWindowEvents(TWindowEvents* events) override {
     Events = events;
     if (EventsLog) EventsLog->push_back(events);
+  }
+  void SetText(const std::string& text) override {
+    EditText = text;
+    AllSelected = false;
+  }
+  std::string Text() const override { return EditText; }
+  void SelectAll() override { AllSelected = true; }
+  // What typing `text` into the focused field does.
+  void Type(const std::string& text) {
+    EditText = AllSelected ? text : EditText + text;
+    AllSelected = false;
   }
   void NotifyAccessible(TAccessibleEvent event, int item) override;
 };
@@ -107,6 +122,12 @@ class TFakeWidgetSet final : public TWidgetSet {
   void MessageDlg(const std::string& title, const std::string& text) override {
     Boxes.push_back({false, title, text});
   }
+  // A modal window or menu runs while `OnRunModal` acts on it (as the user would); without a
+  // handler it returns at once.
+  void RunModal(TControl& window) override {
+    ++ModalRuns;
+    if (OnRunModal) OnRunModal(window);
+  }
   int Run() override { return 0; }
 
   std::vector<TBox> Boxes;
@@ -114,6 +135,11 @@ class TFakeWidgetSet final : public TWidgetSet {
   std::vector<TFakeTimerPeer*> Timers;
   std::vector<TWindowEvents*> WindowEventsLog;
   int Beeps = 0;
+  int ModalRuns = 0;
+  std::function<void(TControl&)> OnRunModal;
 };
+
+// The widget set the test main installed.
+TFakeWidgetSet& FakeWidgets();
 
 inline TFakePeer& FakePeer(const TControl& control) { return static_cast<TFakePeer&>(control.Peer()); }

@@ -507,3 +507,51 @@ TEST(RankListModel, TellsAHintWhereThePointerRestsAndWhenAShiftDragRuns) {
   EXPECT_EQ(view.RowCentre(9), log.HoverPoints.back());
   EXPECT_EQ("KT5103", harness.CodeAt(7));  // the drag itself moved the entry as before
 }
+
+TEST(RankListModel, AsksForTheSelectedEntrysContextMenu) {
+  TListHarness harness;
+  TRankListModel& model = harness.Model;
+  TFakeListView& view = harness.View;
+  std::vector<TPoint> asked;
+  model.OnContextMenu = [&](TPoint pos) { asked.push_back(pos); };
+  auto right = [&](bool press, TPoint pos) {
+    const TMouseEvent event{pos, TMouseButton::Right, false, ssNone};
+    if (press)
+      model.MouseDown(event);
+    else
+      model.MouseUp(event);
+  };
+
+  // Keys with nothing selected ask for nothing, and are still the list's.
+  EXPECT_TRUE(model.KeyDown({TKey::Menu, "", ssNone, false}));
+  EXPECT_TRUE(asked.empty());
+
+  // The right press selects as a click does; its release over the entry asks for the menu there.
+  right(true, view.RowCentre(5));
+  EXPECT_EQ(std::vector<std::string>{"KT5106"}, harness.Clicks);
+  EXPECT_TRUE(asked.empty());
+  right(false, view.RowCentre(5));
+  ASSERT_EQ(1u, asked.size());
+  EXPECT_EQ(view.RowCentre(5), asked[0]);
+
+  // A release over another entry, or off the entries, asks for nothing.
+  right(true, view.RowCentre(2));
+  right(false, view.RowCentre(3));
+  right(true, view.RowCentre(2));
+  right(false, {view.Rows.Left + 3, view.Rows.Top - 1});
+  EXPECT_EQ(1u, asked.size());
+  EXPECT_EQ((std::vector<std::string>{"KT5106", "KT5103", "KT5103"}), harness.Clicks);
+
+  // The menu key and Shift+F10 ask for it beside the selected entry, scrolled into view first;
+  // F10 alone and Ctrl+Shift+F10 are not the list's.
+  model.KeyDown({TKey::End, "", ssNone, false});
+  view.Top = 0;
+  EXPECT_TRUE(model.KeyDown({TKey::Menu, "", ssNone, false}));
+  EXPECT_TRUE(model.KeyDown({TKey::F10, "", ssShift, false}));
+  EXPECT_FALSE(model.KeyDown({TKey::F10, "", ssNone, false}));
+  EXPECT_FALSE(model.KeyDown({TKey::F10, "", ssShift | ssCtrl, false}));
+  ASSERT_EQ(3u, asked.size());
+  EXPECT_EQ(19, view.RowAt(asked[1]));
+  EXPECT_EQ(asked[1], asked[2]);
+  EXPECT_EQ("KT5120", harness.SelectedCode());
+}

@@ -2,6 +2,7 @@
 // outline within a pixel of the template grid's edges scaled to the drawing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "app/Catalogue.h"
 #include "app/LabelGrid.h"
 #include "app/preview/SheetPreview.h"
+#include "app/printfit/CorrectedLabelGrid.h"
 
 namespace {
 
@@ -129,4 +131,54 @@ TEST(SheetPreview, RedrawingIntoAUsedBitmapLeavesNothingOfThePreviousSheet) {
   for (int y = 0; y < fresh.Height(); ++y)
     ASSERT_EQ(0, std::memcmp(fresh.ScanLine(y), reused.ScanLine(y), std::size_t(fresh.Width()) * 3))
         << "row " << y;
+}
+
+TEST(SheetPreview, TheBlindMarginsAreAGreyBandAndTheLabelsAreWhereTheCorrectedPrintLands) {
+  // KT5106: two columns across the whole width, rows 4,5 mm clear of the top and the bottom.
+  const TLabelArticle& article = LabelCatalogue[5];
+  TSheetPrint print;
+  print.BlindMargins = TPrinterMargins{5, 10, 15, 20};
+  print.Correction = {100, -50};  // 10 mm right, 5 mm up
+  TBitmap bitmap;
+  DrawSheetPreview(article, bitmap, Background, print);
+  const TFoundPage page = FindPage(bitmap);
+  const double pixelsPerMm = double(SheetPreviewPageWidth) / 210;
+
+  // Along a line through the page's middle, the band runs from each edge as deep as its margin.
+  auto bandAcross = [&](int y) { return PixelsAcross(bitmap, y, SheetPreviewBlindColor); };
+  auto bandDown = [&](int x) { return PixelsDown(bitmap, x, SheetPreviewBlindColor); };
+  const int middleY = (page.Top + page.Bottom) / 2 + 3;
+  const int middleX = (page.Left + page.Right) / 2 + 3;
+  auto depth = [](const std::vector<int>& band, auto inside) {
+    return static_cast<int>(std::count_if(band.begin(), band.end(), inside));
+  };
+  const std::vector<int> across = bandAcross(middleY);
+  const std::vector<int> down = bandDown(middleX);
+  struct TEdge {
+    const char* Name;
+    int Pixels;
+    double Mm;
+  };
+  const TEdge edges[] = {
+      {"left", depth(across, [&](int x) { return x < middleX; }), 5},
+      {"right", depth(across, [&](int x) { return x > middleX; }), 15},
+      {"top", depth(down, [&](int y) { return y < middleY; }), 10},
+      {"bottom", depth(down, [&](int y) { return y > middleY; }), 20},
+  };
+  // Outline and label lines cover a pixel or two of each band.
+  for (const TEdge& edge : edges) EXPECT_NEAR(edge.Mm * pixelsPerMm, edge.Pixels, 2.5) << edge.Name;
+
+  // Without margins there is no band; the labels move with the correction exactly as the grid
+  // handed to the word processor does.
+  print.BlindMargins.reset();
+  DrawSheetPreview(article, bitmap, Background, print);
+  EXPECT_TRUE(bandAcross(middleY).empty());
+  const TLabelGrid grid = CorrectedLabelGrid(article, print.Correction);
+  const double scale = double(SheetPreviewPageWidth) / grid.PageWidthTwips;
+  const int y = int(std::lround(page.Top + (grid.RowEdgesTwips[0] + grid.RowEdgesTwips[1]) / 2.0 * scale));
+  ExpectLinesAt(PixelsAcross(bitmap, y, SheetPreviewLabelColor), grid.ColumnEdgesTwips, page.Left, scale,
+                "moved columns");
+  const int x = int(std::lround(page.Left + (grid.ColumnEdgesTwips[0] + grid.ColumnEdgesTwips[1]) / 2.0 * scale));
+  ExpectLinesAt(PixelsDown(bitmap, x, SheetPreviewLabelColor), grid.RowEdgesTwips, page.Top, scale, "moved rows");
+  EXPECT_LT(grid.RowEdgesTwips[0], LabelGridFor(article).RowEdgesTwips[0]);
 }

@@ -44,6 +44,8 @@ TKey FromQtKey(int key) {
     case Qt::Key_Enter: return TKey::Enter;
     case Qt::Key_Space: return TKey::Space;
     case Qt::Key_Tab: return TKey::Tab;
+    case Qt::Key_Menu: return TKey::Menu;
+    case Qt::Key_F10: return TKey::F10;
     default: return TKey::Other;
   }
 }

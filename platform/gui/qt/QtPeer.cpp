@@ -1,5 +1,7 @@
 #include "QtPeer.h"
 
+#include <QLineEdit>
+
 #include "ControlWidget.h"
 #include "QtAccessible.h"
 #include "QtConvert.h"
@@ -83,6 +85,19 @@ TPixelView TQtPeer::Capture(const TRect& area) {
     FCapturedArea = wanted;
   }
   return {FCaptureBuffer.constBits(), FCaptureBuffer.bytesPerLine(), 4};
+}
+
+void TQtPeer::SetText(const std::string& text) {
+  if (auto* edit = qobject_cast<QLineEdit*>(FWidget.data())) edit->setText(QString::fromStdString(text));
+}
+
+std::string TQtPeer::Text() const {
+  const auto* edit = qobject_cast<const QLineEdit*>(FWidget.data());
+  return edit ? edit->text().toStdString() : std::string();
+}
+
+void TQtPeer::SelectAll() {
+  if (auto* edit = qobject_cast<QLineEdit*>(FWidget.data())) edit->selectAll();
 }
 
 void TQtPeer::SetCaption(const std::string& caption) { FWidget->setWindowTitle(QString::fromStdString(caption)); }

@@ -33,6 +33,9 @@ class TQtPeer final : public TControlPeer {
   TPoint ClientToScreen(TPoint point) const override;
   bool Unchanged(const TRect& area) const override;
   TPixelView Capture(const TRect& area) override;
+  void SetText(const std::string& text) override;
+  std::string Text() const override;
+  void SelectAll() override;
   void SetCaption(const std::string& caption) override;
   void SetClientSize(int width, int height) override;
   void SetFont(const TFont& font) override;

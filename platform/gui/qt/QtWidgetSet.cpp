@@ -15,7 +15,10 @@
 #include "DisplayCheck.h"
 #include "QtAccessible.h"
 #include "QtConvert.h"
+#include "QtEdit.h"
+#include "QtModalLoop.h"
 #include "QtPeer.h"
+#include "QtPopupMenu.h"
 #include "QtTimerPeer.h"
 #include "RankListWidget.h"
 #include "platform/gui/MessageDialogLayout.h"
@@ -28,10 +31,19 @@ TQtWidgetSet::TQtWidgetSet(int& argc, char** argv) : FApplication(argc, argv) {
 
 std::unique_ptr<TControlPeer> TQtWidgetSet::CreatePeer(TControl& control, const TPeerStyle& style) {
   QWidget* widget = nullptr;
-  if (style.TopLevel) {
+  if (style.TopLevel && style.Dialog) {
+    widget = new TFormWidget(control);
+    widget->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                           Qt::WindowCloseButtonHint);
+    widget->setWindowModality(Qt::ApplicationModal);
+  } else if (style.TopLevel) {
     widget = new TFormWidget(control);
     widget->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                            Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+  } else if (style.Menu) {
+    widget = new TPopupMenuWidget(control);
+  } else if (style.TextEntry) {
+    widget = new TEditWidget;
   } else if (style.Popup) {
     widget = new TControlWidget(control);
     widget->setWindowFlags(Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus);
@@ -102,6 +114,8 @@ void TQtWidgetSet::MessageDlg(const std::string& title, const std::string& text)
   dialog.move(position.X, position.Y);
   dialog.exec();
 }
+
+void TQtWidgetSet::RunModal(TControl& window) { RunUntilHidden(*QtWidget(window)); }
 
 int TQtWidgetSet::Run() { return QApplication::exec(); }
 

@@ -23,6 +23,7 @@ class TQtWidgetSet final : public TWidgetSet {
   void Beep() override;
   void ErrorBox(const std::string& title, const std::string& text) override;
   void MessageDlg(const std::string& title, const std::string& text) override;
+  void RunModal(TControl& window) override;
   int Run() override;
 
  private:

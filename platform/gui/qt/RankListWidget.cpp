@@ -3,7 +3,6 @@
 #include "platform/gui/qt/RankListWidget.h"
 
 #include <QAbstractItemDelegate>
-#include <QApplication>
 #include <QCursor>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -65,8 +64,6 @@ TRankListWidget::TRankListWidget(QWidget* parent) : QListWidget(parent), FModel(
     colours.setColor(group, QPalette::HighlightedText, ToQColor(TRankListLook::HighlightTextColor));
   }
   setPalette(colours);
-
-  FModel.OnBeep = [] { QApplication::beep(); };
 }
 
 bool TRankListWidget::event(QEvent* event) {

@@ -19,9 +19,7 @@ const int WheelRows = 3;
 
 }  // namespace
 
-TRankListPeer::TRankListPeer() : TWin32Peer(nullptr, TPeerStyle{.Focusable = true}), FModel(*this) {
-  FModel.OnBeep = [] { MessageBeep(MB_OK); };
-}
+TRankListPeer::TRankListPeer() : TWin32Peer(nullptr, TPeerStyle{.Focusable = true}), FModel(*this) {}
 
 void TRankListPeer::SetFont(const TFont& font) {
   FFont = font;

@@ -5,6 +5,7 @@
 #include "GdiPaintCanvas.h"
 #include "GuardedCall.h"
 #include "PixelSurface.h"
+#include "Win32Accessible.h"
 #include "Win32Convert.h"
 #include "Win32Error.h"
 #include "platform/gui/Application.h"
@@ -73,7 +74,12 @@ void TWin32Peer::CreateOwnWindow() {
   DWORD exStyle = 0;
   DWORD windowStyle = WS_CLIPCHILDREN;
   HWND parent = nullptr;
-  if (FStyle.TopLevel) {
+  if (FStyle.TopLevel && FStyle.Dialog) {
+    // Owned by the window it was opened over, so that it stays above it.
+    windowStyle |= WS_POPUP | WS_CAPTION | WS_SYSMENU;
+    exStyle |= WS_EX_DLGMODALFRAME;
+    parent = GetActiveWindow();
+  } else if (FStyle.TopLevel) {
     windowStyle |= WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
   } else if (FStyle.Popup) {
     windowStyle |= WS_POPUP;
@@ -102,6 +108,7 @@ void TWin32Peer::CreateOwnWindow() {
 }
 
 TWin32Peer::~TWin32Peer() {
+  DisconnectAccessibleObject(*this);
   if (FParent) {
     std::erase(FParent->FChildren, this);
     std::erase(FParent->FTabChain, this);
@@ -532,6 +539,13 @@ LRESULT TWin32Peer::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_KEYUP:
       HandleKey(message, wParam, lParam);
       return 0;
+    case WM_SYSKEYDOWN:
+      // F10 is a system key; Shift+F10 asks for a context menu.
+      if (wParam == VK_F10) {
+        HandleKey(WM_KEYDOWN, wParam, lParam);
+        return 0;
+      }
+      break;
     case WM_SETFOCUS:
       if (FStyle.TopLevel) {
         // The focus returns to the control that had it, or goes to the first tab stop.
@@ -545,6 +559,7 @@ LRESULT TWin32Peer::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       } else {
         TopLevel()->FLastFocus = FWindow;
         Invalidate();
+        AnnounceFocusedItem(*this);
       }
       return 0;
     case WM_KILLFOCUS:
@@ -559,6 +574,8 @@ LRESULT TWin32Peer::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_CLOSE:
       HandleClose();
       return 0;
+    case WM_GETOBJECT:
+      return AccessibleObjectResult(*this, wParam, lParam);
     default:
       break;
   }
@@ -570,3 +587,5 @@ LRESULT CALLBACK TWin32Peer::WindowProc(HWND window, UINT message, WPARAM wParam
   if (!peer) return DefWindowProcW(window, message, wParam, lParam);
   return GuardedCall([&] { return peer->HandleMessage(message, wParam, lParam); }, LRESULT(0));
 }
+
+void TWin32Peer::NotifyAccessible(TAccessibleEvent event, int item) { RaiseAccessibleEvent(*this, event, item); }

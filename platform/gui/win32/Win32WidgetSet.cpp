@@ -3,12 +3,16 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <utility>
+#include <vector>
 
 #include "MessageDialog.h"
 #include "RankListPeer.h"
 #include "Win32Convert.h"
+#include "Win32Edit.h"
 #include "Win32Error.h"
 #include "Win32Peer.h"
+#include "Win32PopupMenu.h"
 #include "Win32TimerPeer.h"
 #include "platform/gui/Application.h"
 
@@ -17,6 +21,8 @@ TWin32WidgetSet::~TWin32WidgetSet() {
 }
 
 std::unique_ptr<TControlPeer> TWin32WidgetSet::CreatePeer(TControl& control, const TPeerStyle& style) {
+  if (style.Menu) return std::make_unique<TWin32MenuPeer>(control, style);
+  if (style.TextEntry) return std::make_unique<TWin32EditPeer>(control, style);
   return std::make_unique<TWin32Peer>(&control, style);
 }
 
@@ -138,7 +144,6 @@ void NoteInput(const MSG& message) {
     case WM_LBUTTONDOWN:
     case WM_RBUTTONDOWN:
     case WM_MBUTTONDOWN:
-    case WM_LBUTTONDBLCLK:
     case WM_KEYDOWN:
     case WM_SYSKEYDOWN:
     case WM_MOUSEWHEEL:
@@ -151,6 +156,45 @@ void NoteInput(const MSG& message) {
 }
 
 }  // namespace
+
+namespace {
+
+// The thread's other enabled windows, disabled while a dialog runs.
+BOOL CALLBACK DisableOthers(HWND window, LPARAM context) {
+  auto& run = *reinterpret_cast<std::pair<HWND, std::vector<HWND>>*>(context);
+  if (window != run.first && IsWindowVisible(window) && IsWindowEnabled(window)) {
+    EnableWindow(window, FALSE);
+    run.second.push_back(window);
+  }
+  return TRUE;
+}
+
+}  // namespace
+
+void TWin32WidgetSet::RunModal(TControl& window) {
+  auto& peer = static_cast<TWin32Peer&>(window.Peer());
+  const HWND handle = peer.Window();
+  if (!handle || !IsWindowVisible(handle)) return;
+  if (auto* menu = dynamic_cast<TWin32MenuPeer*>(&peer)) {
+    menu->RunLoop();
+    return;
+  }
+  std::pair<HWND, std::vector<HWND>> run{handle, {}};
+  EnumThreadWindows(GetCurrentThreadId(), DisableOthers, reinterpret_cast<LPARAM>(&run));
+  SetActiveWindow(handle);
+  MSG message;
+  while (IsWindowVisible(handle)) {
+    if (GetMessageW(&message, nullptr, 0, 0) <= 0) {
+      PostQuitMessage(static_cast<int>(message.wParam));
+      break;
+    }
+    NoteInput(message);
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
+  }
+  for (HWND disabled : run.second) EnableWindow(disabled, TRUE);
+  if (const HWND owner = GetWindow(handle, GW_OWNER)) SetActiveWindow(owner);
+}
 
 int TWin32WidgetSet::Run() {
   MSG message;

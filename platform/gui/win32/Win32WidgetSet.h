@@ -25,6 +25,7 @@ class TWin32WidgetSet final : public TWidgetSet {
   void Beep() override;
   void ErrorBox(const std::string& title, const std::string& text) override;
   void MessageDlg(const std::string& title, const std::string& text) override;
+  void RunModal(TControl& window) override;
   int Run() override;
 
   // An icon made from a picture with transparency; the caller destroys it.

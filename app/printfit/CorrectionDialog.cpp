@@ -1,0 +1,90 @@
+#include "CorrectionDialog.h"
+
+#include <optional>
+
+#include "app/printfit/CorrectionInput.h"
+#include "platform/gui/BitBtn.h"
+#include "platform/gui/Edit.h"
+#include "platform/gui/Label.h"
+
+namespace {
+
+const TColor ErrorColor = RGB(192, 0, 0);
+constexpr int DialogWidth = 380;
+constexpr int DialogHeight = 168;
+constexpr int FieldLeft = 150;
+
+}  // namespace
+
+TCorrectionDialog::TCorrectionDialog(TComponent* owner, const std::string& printer, int rightTenthsMm,
+                                     int downTenthsMm)
+    : TModalForm(owner), FRightTenthsMm(rightTenthsMm), FDownTenthsMm(downTenthsMm) {
+  SetName("CorrectionDialog");
+  SetCaption("Поправка печати — " + printer);
+  SetClientSize(DialogWidth, DialogHeight);
+
+  auto place = [this](TControl* control, const char* name, const TRect& bounds) {
+    control->SetName(name);
+    control->SetParent(this);
+    control->SetBounds(bounds.Left, bounds.Top, bounds.Width(), bounds.Height());
+  };
+  auto field = [&](const char* labelName, const char* caption, TEdit*& edit, const char* editName, TLabel*& error,
+                   const char* errorName, int top, int tenths) {
+    auto* label = new TLabel(this);
+    label->SetCaption(caption);
+    place(label, labelName, Bounds(12, top + 4, FieldLeft - 20, 16));
+    edit = new TEdit(this);
+    place(edit, editName, Bounds(FieldLeft, top, 80, 23));
+    edit->SetText(FormatCorrectionMm(tenths));
+    edit->SetAccessibleName(caption);
+    error = new TLabel(this);
+    TFont font = error->Font();
+    font.Color = ErrorColor;
+    error->SetFont(font);
+    place(error, errorName, Bounds(12, top + 27, DialogWidth - 24, 16));
+    error->Hide();
+  };
+  field("RightLabel", "Сдвиг вправо, мм", RightEdit, "RightEdit", RightError, "RightError", 14, rightTenthsMm);
+  field("DownLabel", "Сдвиг вниз, мм", DownEdit, "DownEdit", DownError, "DownError", 64, downTenthsMm);
+
+  OkButton = new TBitBtn(this);
+  OkButton->SetCaption("OK");
+  place(OkButton, "OkButton", Bounds(DialogWidth - 2 * (88 + 12), DialogHeight - 39, 88, 27));
+  OkButton->OnClick = [this] { OkButtonClick(); };
+  CancelButton = new TBitBtn(this);
+  CancelButton->SetCaption("Отмена");
+  place(CancelButton, "CancelButton", Bounds(DialogWidth - (88 + 12), DialogHeight - 39, 88, 27));
+  CancelButton->OnClick = [this] { SetModalResult(TModalResult::Cancel); };
+  SetDefaultButton(OkButton);
+  SetCancelButton(CancelButton);
+
+  RightEdit->SetTabOrder(0);
+  DownEdit->SetTabOrder(1);
+  OkButton->SetTabOrder(2);
+  CancelButton->SetTabOrder(3);
+  OnShow = [this] {
+    RightEdit->SetFocus();
+    RightEdit->SelectAll();
+  };
+}
+
+void TCorrectionDialog::OkButtonClick() {
+  TEdit* firstWrong = nullptr;
+  auto check = [&](TEdit* edit, TLabel* error) {
+    const std::optional<int> value = ParseCorrectionMm(edit->Text());
+    error->SetCaption(value ? "" : CorrectionInputHint);
+    error->SetVisible(!value);
+    if (!value && !firstWrong) firstWrong = edit;
+    return value.value_or(0);
+  };
+  const int right = check(RightEdit, RightError);
+  const int down = check(DownEdit, DownError);
+  if (firstWrong) {
+    firstWrong->SetFocus();
+    firstWrong->SelectAll();
+    return;
+  }
+  FRightTenthsMm = right;
+  FDownTenthsMm = down;
+  SetModalResult(TModalResult::Ok);
+}

@@ -1,0 +1,37 @@
+// The print correction dialog: how far the print moves right and down on the sheet, in
+// millimetres, for one printer. Return is OK and Escape is Cancel; the first field starts focused
+// with its text selected. OK keeps the dialog open while a field holds no accepted value, saying
+// beside that field what it accepts.
+#pragma once
+
+#include <string>
+
+#include "platform/gui/ModalForm.h"
+
+class TBitBtn;
+class TEdit;
+class TLabel;
+
+class TCorrectionDialog : public TModalForm {
+ public:
+  // `printer` names the printer in the title line; the fields start at the given values.
+  TCorrectionDialog(TComponent* owner, const std::string& printer, int rightTenthsMm, int downTenthsMm);
+  std::string ClassName() const override { return "TCorrectionDialog"; }
+
+  // The accepted values, once OK closed the dialog.
+  int RightTenthsMm() const { return FRightTenthsMm; }
+  int DownTenthsMm() const { return FDownTenthsMm; }
+
+  TEdit* RightEdit;
+  TEdit* DownEdit;
+  TLabel* RightError;
+  TLabel* DownError;
+  TBitBtn* OkButton;
+  TBitBtn* CancelButton;
+
+ private:
+  void OkButtonClick();
+
+  int FRightTenthsMm;
+  int FDownTenthsMm;
+};

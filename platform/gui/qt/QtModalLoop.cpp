@@ -1,0 +1,34 @@
+#include "QtModalLoop.h"
+
+#include <QEvent>
+#include <QEventLoop>
+#include <QPointer>
+#include <QWidget>
+
+namespace {
+
+class THideWatcher final : public QObject {
+ public:
+  explicit THideWatcher(QEventLoop& loop) : FLoop(loop) {}
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Hide || event->type() == QEvent::Destroy) FLoop.quit();
+    return false;
+  }
+
+ private:
+  QEventLoop& FLoop;
+};
+
+}  // namespace
+
+void RunUntilHidden(QWidget& widget) {
+  if (!widget.isVisible()) return;
+  QEventLoop loop;
+  THideWatcher watcher(loop);
+  QPointer<QWidget> watched(&widget);
+  widget.installEventFilter(&watcher);
+  loop.exec();
+  if (watched) watched->removeEventFilter(&watcher);
+}

@@ -1,0 +1,82 @@
+#include "Win32Edit.h"
+
+#include "Win32Convert.h"
+
+namespace {
+const wchar_t* const PeerProperty = L"TavreloPrintEditPeer";
+
+bool PassedOn(WPARAM key) { return key == VK_RETURN || key == VK_ESCAPE || key == VK_TAB; }
+}  // namespace
+
+TWin32EditPeer::TWin32EditPeer(TControl& control, const TPeerStyle& style) : TWin32Peer(&control, style) {
+  FEdit = CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", L"", WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL, 0, 0, 0, 0,
+                          Window(), nullptr, GetModuleHandleW(nullptr), nullptr);
+  SetPropW(FEdit, PeerProperty, this);
+  FEditProc = reinterpret_cast<WNDPROC>(
+      SetWindowLongPtrW(FEdit, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&TWin32EditPeer::EditProc)));
+}
+
+LRESULT CALLBACK TWin32EditPeer::EditProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  auto* peer = static_cast<TWin32EditPeer*>(GetPropW(window, PeerProperty));
+  if (!peer) return DefWindowProcW(window, message, wParam, lParam);
+  switch (message) {
+    case WM_KEYDOWN:
+    case WM_KEYUP:
+      // The control's own window hands them to the layer: the dialog's keys and the tab chain.
+      if (PassedOn(wParam)) return SendMessageW(peer->Window(), message, wParam, lParam);
+      break;
+    case WM_CHAR:
+      // Their characters would only make the field beep.
+      if (wParam == L'\r' || wParam == L'\x1b' || wParam == L'\t' || wParam == L'\n') return 0;
+      break;
+    case WM_NCDESTROY:
+      RemovePropW(window, PeerProperty);
+      break;
+    default:
+      break;
+  }
+  return CallWindowProcW(peer->FEditProc, window, message, wParam, lParam);
+}
+
+void TWin32EditPeer::SetBounds(const TRect& bounds) {
+  TWin32Peer::SetBounds(bounds);
+  MoveWindow(FEdit, 0, 0, bounds.Width(), bounds.Height(), TRUE);
+}
+
+void TWin32EditPeer::SetEnabled(bool enabled) {
+  TWin32Peer::SetEnabled(enabled);
+  EnableWindow(FEdit, enabled);
+}
+
+void TWin32EditPeer::SetFocus() { ::SetFocus(FEdit); }
+
+bool TWin32EditPeer::Focused() const {
+  const HWND focus = GetFocus();
+  return focus == FEdit || focus == Window();
+}
+
+void TWin32EditPeer::SetFont(const TFont& font) {
+  SendMessageW(FEdit, WM_SETFONT, reinterpret_cast<WPARAM>(FontHandle(font)), TRUE);
+}
+
+void TWin32EditPeer::SetText(const std::string& text) { SetWindowTextW(FEdit, Wide(text).c_str()); }
+
+std::string TWin32EditPeer::Text() const {
+  std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(FEdit)) + 1, L'\0');
+  text.resize(static_cast<std::size_t>(GetWindowTextW(FEdit, text.data(), static_cast<int>(text.size()))));
+  return Narrow(text);
+}
+
+void TWin32EditPeer::SelectAll() { SendMessageW(FEdit, EM_SETSEL, 0, -1); }
+
+LRESULT TWin32EditPeer::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_SETFOCUS) {
+    // The focus that reaches the control's window (Tab, the window's return) goes into the field,
+    // its text selected as dialog boxes do, so that typing replaces it.
+    const LRESULT result = TWin32Peer::HandleMessage(message, wParam, lParam);
+    ::SetFocus(FEdit);
+    SelectAll();
+    return result;
+  }
+  return TWin32Peer::HandleMessage(message, wParam, lParam);
+}
