@@ -1,4 +1,6 @@
 // Program entry: the application object, the main window, the event loop.
+#include <cstdio>
+#include <exception>
 #include <memory>
 
 #include "Artwork.h"
@@ -11,11 +13,20 @@
 int main(int argc, char** argv) {
   if (!PlatformDisplayUsable(argv[0])) return 2;
   TComApartment apartment;
-  const std::unique_ptr<TWidgetSet> widgetSet = CreatePlatformWidgetSet(argc, argv);
+  std::unique_ptr<TWidgetSet> widgetSet;
+  try {
+    widgetSet = CreatePlatformWidgetSet(argc, argv);
+  } catch (const std::exception& e) {
+    // No box can be shown without a widget set.
+    std::fprintf(stderr, "%s: %s\n", argv[0], e.what());
+    return 1;
+  }
   Application().Initialize(*widgetSet);
-  widgetSet->SetProgramIcon(LoadBmp(IconBmp().data(), IconBmp().size()));
 
-  auto form = std::make_unique<TForm1>(nullptr);
-  form->Show();
-  return Application().Run();
+  std::unique_ptr<TForm1> form;
+  return Application().Run([&] {
+    widgetSet->SetProgramIcon(LoadBmp(IconBmp().data(), IconBmp().size()));
+    form = std::make_unique<TForm1>(nullptr);
+    form->Show();
+  });
 }

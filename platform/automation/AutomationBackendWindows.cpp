@@ -15,7 +15,7 @@ THResult CreateDispatchObject(const std::u16string& progId, TDispatchRef& object
   status = CoCreateInstance(classId, nullptr, CLSCTX_INPROC_SERVER | CLSCTX_LOCAL_SERVER, IID_IDispatch,
                             reinterpret_cast<void**>(&dispatch));
   if (FAILED(status)) return status;
-  object = std::make_shared<TComDispatch>(dispatch);
+  object = TComDispatch::Take(dispatch);
   return S_OK;
 }
 

@@ -42,14 +42,47 @@ TVariant FromVariant(VARIANT& value) {
       out.StringValue = FromBstr(value.bstrVal);
       break;
     case VT_DISPATCH:
-      if (value.pdispVal) out.DispatchValue = std::make_shared<TComDispatch>(value.pdispVal);
-      value.vt = VT_EMPTY;  // the reference now belongs to out
+      if (value.pdispVal) {
+        IDispatch* dispatch = value.pdispVal;
+        value.vt = VT_EMPTY;  // the reference now belongs to out
+        out.DispatchValue = TComDispatch::Take(dispatch);
+      }
       break;
   }
   return out;
 }
 
+// Variants cleared, and the exception's texts freed, however the call ends.
+struct TVariants {
+  std::vector<VARIANTARG> Items;
+  explicit TVariants(std::size_t count) : Items(count) {
+    for (VARIANTARG& item : Items) VariantInit(&item);
+  }
+  ~TVariants() {
+    for (VARIANTARG& item : Items) VariantClear(&item);
+  }
+  TVariants(const TVariants&) = delete;
+  TVariants& operator=(const TVariants&) = delete;
+};
+
+struct TExceptionTexts {
+  EXCEPINFO Info{};
+  TExceptionTexts() = default;
+  ~TExceptionTexts() {
+    SysFreeString(Info.bstrSource);
+    SysFreeString(Info.bstrDescription);
+    SysFreeString(Info.bstrHelpFile);
+  }
+  TExceptionTexts(const TExceptionTexts&) = delete;
+  TExceptionTexts& operator=(const TExceptionTexts&) = delete;
+};
+
 }  // namespace
+
+TDispatchRef TComDispatch::Take(IDispatch* dispatch) {
+  TOwnedDispatch owned(dispatch);
+  return std::make_shared<TComDispatch>(std::move(owned));
+}
 
 THResult TComDispatch::GetIDsOfNames(const std::u16string& name, TLcid locale, TDispId& id) {
   LPOLESTR names[] = {const_cast<LPOLESTR>(reinterpret_cast<const OLECHAR*>(name.c_str()))};
@@ -61,26 +94,18 @@ THResult TComDispatch::GetIDsOfNames(const std::u16string& name, TLcid locale, T
 
 THResult TComDispatch::Invoke(TDispId id, TLcid locale, std::uint16_t flags, const TDispParams& params,
                               TVariant* result, TExcepInfo& exception) {
-  std::vector<VARIANTARG> args(params.Args.size());
-  for (VARIANTARG& arg : args) VariantInit(&arg);
-  auto clearArgs = [&] {
-    for (VARIANTARG& arg : args) VariantClear(&arg);
-  };
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    if (!ToVariant(params.Args[i], args[i])) {
-      clearArgs();
-      return Automation::TypeMismatch;
-    }
-  }
+  TVariants args(params.Args.size());
+  for (std::size_t i = 0; i < params.Args.size(); ++i)
+    if (!ToVariant(params.Args[i], args.Items[i])) return Automation::TypeMismatch;
   std::vector<DISPID> named(params.NamedArgs.begin(), params.NamedArgs.end());
-  DISPPARAMS dispParams{args.data(), named.data(), static_cast<UINT>(args.size()), static_cast<UINT>(named.size())};
+  DISPPARAMS dispParams{args.Items.data(), named.data(), static_cast<UINT>(args.Items.size()),
+                        static_cast<UINT>(named.size())};
 
-  VARIANT value;
-  VariantInit(&value);
-  EXCEPINFO info{};
-  const HRESULT status =
-      FDispatch->Invoke(id, IID_NULL, locale, flags, &dispParams, result ? &value : nullptr, &info, nullptr);
-  clearArgs();
+  TVariants value(1);
+  TExceptionTexts exceptionTexts;
+  EXCEPINFO& info = exceptionTexts.Info;
+  const HRESULT status = FDispatch->Invoke(id, IID_NULL, locale, flags, &dispParams,
+                                           result ? &value.Items[0] : nullptr, &info, nullptr);
 
   if (status == DISP_E_EXCEPTION) {
     if (info.pfnDeferredFillIn) info.pfnDeferredFillIn(&info);
@@ -88,11 +113,6 @@ THResult TComDispatch::Invoke(TDispId id, TLcid locale, std::uint16_t flags, con
     exception.Source = FromBstr(info.bstrSource);
     exception.Description = FromBstr(info.bstrDescription);
   }
-  SysFreeString(info.bstrSource);
-  SysFreeString(info.bstrDescription);
-  SysFreeString(info.bstrHelpFile);
-
-  if (result && SUCCEEDED(status)) *result = FromVariant(value);
-  VariantClear(&value);
+  if (result && SUCCEEDED(status)) *result = FromVariant(value.Items[0]);
   return status;
 }

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "CaselessText.h"
+#include "MessageDialogLayout.h"
 #include "WidgetSet.h"
 #include "platform/text/Utf8.h"
 
@@ -12,6 +13,15 @@ void TApplication::Initialize(TWidgetSet& widgetSet) {
 }
 
 int TApplication::Run() { return WidgetSet().Run(); }
+
+int TApplication::Run(const std::function<void()>& createMainWindow) {
+  bool created = false;
+  Guard([&] {
+    createMainWindow();
+    created = true;
+  });
+  return created ? Run() : 1;
+}
 
 std::string TApplication::TitleFromPath(const std::string& programPath) {
   const std::size_t slash = programPath.find_last_of("/\\");
@@ -65,7 +75,7 @@ void TApplication::ErrorBox(const std::string& text) {
 }
 
 void TApplication::MessageDlg(const std::string& text) {
-  if (Intercepted({TBoxRequest::TIcon::None, FTitle, text, {"OK"}})) return;
+  if (Intercepted({TBoxRequest::TIcon::None, FTitle, text, {TMessageDialogLayout::Button}})) return;
   WidgetSet().MessageDlg(FTitle, text);
 }
 

@@ -23,6 +23,9 @@ class TApplication {
   void Initialize(TWidgetSet& widgetSet);
   // Runs the event loop until the main window has closed.
   int Run();
+  // Makes and shows the main window with `createMainWindow` under the guard, then runs the event
+  // loop. When that fails the stop box says why and, with no window to run, 1 is returned.
+  int Run(const std::function<void()>& createMainWindow);
 
   // Title from the program file: no directory, cut at the first ".", lower case after the first
   // character ("/opt/TavreloPrint.exe" gives "Tavreloprint").
@@ -39,8 +42,7 @@ class TApplication {
 
   // The top-level error box: stop icon, OK, titled with the title.
   void ErrorBox(const std::string& text);
-  // The message dialog: no icon, titled with the title, text wrapped to at most half the screen
-  // width, one "OK" button that is both default and cancel, centred on the screen.
+  // The message dialog (MessageDialogLayout.h), titled with the title.
   void MessageDlg(const std::string& text);
 
   // While set, boxes are handed to `interceptor` instead of being shown.

@@ -94,6 +94,7 @@ void TControl::BringToFront() {
   if (FParent) {
     std::erase(FParent->FControls, this);
     FParent->FControls.push_back(this);
+    FParent->UpdateTabOrder();
   }
   FPeer->BringToFront();
 }
@@ -102,6 +103,7 @@ void TControl::SendToBack() {
   if (FParent) {
     std::erase(FParent->FControls, this);
     FParent->FControls.insert(FParent->FControls.begin(), this);
+    FParent->UpdateTabOrder();
   }
   FPeer->SendToBack();
 }
@@ -169,12 +171,16 @@ void TWinControl::ClientResized(int oldWidth, int newWidth) {
 }
 
 void TWinControl::UpdateTabOrder() {
+  // The chained children first, by their order, then the others in stacking order; the backend
+  // passes over those that cannot take the focus.
   std::vector<TControl*> ordered;
   for (TControl* control : FControls)
     if (control->FTabOrder >= 0) ordered.push_back(control);
   std::stable_sort(ordered.begin(), ordered.end(),
                    [](const TControl* a, const TControl* b) { return a->FTabOrder < b->FTabOrder; });
+  for (TControl* control : FControls)
+    if (control->FTabOrder < 0) ordered.push_back(control);
   std::vector<TControlPeer*> chain;
   for (TControl* control : ordered) chain.push_back(control->FPeer.get());
-  if (chain.size() > 1) Peer().SetTabOrder(chain);
+  Peer().SetTabOrder(chain);
 }

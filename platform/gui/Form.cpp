@@ -10,12 +10,17 @@ TForm::TForm(TComponent* owner) : TForm(owner, TPeerStyle{.TopLevel = true}) {}
 
 TForm::TForm(TComponent* owner, const TPeerStyle& style) : TWinControl(owner, style) {
   Peer().SetFont(FFont);
+  Peer().SetWindowEvents(this);
   // A window starts hidden until shown.
   SetVisible(false);
 }
 
 // Owned components go while the form's notifications still exist: they may unhook from them.
-TForm::~TForm() { DestroyComponents(); }
+// Then the window stops reporting: destroying it may still deactivate it.
+TForm::~TForm() {
+  DestroyComponents();
+  Peer().SetWindowEvents(nullptr);
+}
 
 void TForm::SetCaption(const std::string& caption) {
   FCaption = caption;
@@ -45,21 +50,25 @@ void TForm::SetVisible(bool visible) {
 
 void TForm::Close() { Peer().Close(); }
 
-void TForm::DoClose() {
+void TForm::WindowClosed() {
   if (OnClose) Application().Guard(OnClose);
 }
 
-void TForm::DoActivation(bool active) {
+void TForm::WindowActivated(bool active) {
   const std::function<void()>& handler = active ? OnActivate : OnDeactivate;
   if (handler) Application().Guard(handler);
 }
 
-void TForm::DoInput() {
+void TForm::WindowInput() {
   if (OnInput) Application().Guard(OnInput);
 }
 
 TPoint TForm::CentredPosition(const TRect& desktop, int windowWidth, int windowHeight) {
   return {std::max(0, (desktop.Width() - windowWidth) / 2), std::max(0, (desktop.Height() - windowHeight) / 2)};
+}
+
+TPoint TForm::FirstShowPosition(int frameWidth, int frameHeight) {
+  return CentredPosition(WidgetSet().DesktopRect(), frameWidth, frameHeight);
 }
 
 void TForm::Paint(TPaintCanvas& canvas) { canvas.FillRect(Rect(0, 0, Width(), Height()), FColor); }

@@ -7,9 +7,10 @@
 
 #include "Control.h"
 #include "Font.h"
+#include "WidgetSet.h"
 #include "platform/graphics/Color.h"
 
-class TForm : public TWinControl {
+class TForm : public TWinControl, public TWindowEvents {
  public:
   explicit TForm(TComponent* owner);
   ~TForm() override;
@@ -32,6 +33,9 @@ class TForm : public TWinControl {
 
   // Where a window of `windowSize` goes on `desktop`: centred, each coordinate at least 0.
   static TPoint CentredPosition(const TRect& desktop, int windowWidth, int windowHeight);
+  // Where the backend puts a window whose frame is `frameWidth` x `frameHeight` when it is first
+  // shown: centred on the widget set's whole virtual desktop.
+  static TPoint FirstShowPosition(int frameWidth, int frameHeight);
 
   // Runs when the window becomes visible, not when it is restored from the task bar.
   std::function<void()> OnShow;
@@ -44,11 +48,10 @@ class TForm : public TWinControl {
   // controls receives it; runs before that control handles it.
   std::function<void()> OnInput;
 
-  // Called by the backend when the user or Close() closes the window.
-  void DoClose();
-  // Called by the backend on a change of activation and on every press, key and wheel step.
-  void DoActivation(bool active);
-  void DoInput();
+  // The window's reports, each running its handler under the application's guard.
+  void WindowClosed() override;
+  void WindowActivated(bool active) override;
+  void WindowInput() override;
 
   void Paint(TPaintCanvas& canvas) override;
 

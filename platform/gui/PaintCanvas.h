@@ -15,6 +15,9 @@ enum TTextFormat : unsigned {
   tfCentredWrap = 1u << 0,  // centred both ways, wrapped at word boundaries
 };
 
+// The opacity of a faded picture, out of 255: about a third.
+constexpr int FadedAlpha = 89;
+
 class TPaintCanvas {
  public:
   virtual ~TPaintCanvas() = default;
@@ -26,7 +29,7 @@ class TPaintCanvas {
   virtual void FocusRect(const TRect& r, TColor color) = 0;
   virtual void SetPixel(int x, int y, TColor color) = 0;
   virtual void DrawBitmap(int x, int y, const TBitmap& bitmap) = 0;
-  // A picture with transparency; a faded one is drawn at about a third of its opacity.
+  // A picture with transparency; a faded one is drawn at FadedAlpha of its opacity.
   virtual void DrawPicture(int x, int y, const TPicture& picture, bool faded) = 0;
   virtual void TextOut(const TRect& r, const std::string& text, const TFont& font, unsigned format) = 0;
   // The rectangle TextOut would cover inside `room`.

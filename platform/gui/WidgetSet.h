@@ -19,6 +19,23 @@ class TTimer;
 
 enum class TCursor { Default, HandPoint, Drag };
 
+// What a window of its own tells the layer about itself; the form implements it. A backend
+// delivers these inside the application's guard. A window without one (a hint) reports nothing,
+// and closing it from outside does nothing: its showing belongs to the layer.
+class TWindowEvents {
+ public:
+  // The user, the system or Close() closed the window.
+  virtual void WindowClosed() = 0;
+  // The window became the active one, or stopped being it.
+  virtual void WindowActivated(bool active) = 0;
+  // A mouse button, a key or the wheel was pressed or turned in the window, whichever of its
+  // controls receives it; reported before that control handles it.
+  virtual void WindowInput() = 0;
+
+ protected:
+  ~TWindowEvents() = default;
+};
+
 // How a control's native counterpart behaves.
 struct TPeerStyle {
   bool TopLevel = false;       // a window of its own (the form)
@@ -54,7 +71,8 @@ class TControlPeer {
   virtual void Invalidate() = 0;
   virtual void SetFocus() = 0;
   virtual bool Focused() const = 0;
-  // The focus moves through `chain` in this order (the children of this control).
+  // The focus moves through `chain` in this order: every child of this control, the chained ones
+  // first; those that cannot take the focus are passed over.
   virtual void SetTabOrder(const std::vector<TControlPeer*>& chain) = 0;
   // A point of the control's client area in screen coordinates.
   virtual TPoint ClientToScreen(TPoint point) const = 0;
@@ -77,6 +95,8 @@ class TControlPeer {
   virtual std::string Text() const { return {}; }
   virtual void SelectAll() {}
 
+  // Windows of their own only (top-level and popup): where the window reports to; null stops it.
+  virtual void SetWindowEvents(TWindowEvents*) {}
   // Top-level windows only.
   virtual void SetCaption(const std::string&) {}
   virtual void SetClientSize(int, int) {}

@@ -84,8 +84,11 @@ TEST(HelpPageKeyboard, LinksAreTabStopsOpenedByKeysAndEscReturns) {
   form.Show();
   form.RzBitBtn2Click();
   form.TimerPanel_INTimer();
+  // The chain holds every child, the ordered ones first: «Назад», then the links.
+  const std::vector<TControlPeer*>& chain = FakePeer(*form.pInfo).TabChain;
+  ASSERT_GE(chain.size(), 3u);
   EXPECT_EQ((std::vector<TControlPeer*>{&form.RzBitBtn3->Peer(), &form.RzURLLabel1->Peer(), &form.RzURLLabel2->Peer()}),
-            FakePeer(*form.pInfo).TabChain);
+            std::vector<TControlPeer*>(chain.begin(), chain.begin() + 3));
 
   std::vector<std::string> opened;
   SetShellOpener([&](const std::string& address) {

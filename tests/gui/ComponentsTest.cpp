@@ -8,8 +8,10 @@
 #include "platform/gui/Application.h"
 #include "platform/gui/BitBtn.h"
 #include "platform/gui/Form.h"
+#include "platform/gui/HintWindow.h"
 #include "platform/gui/Label.h"
 #include "platform/gui/Line.h"
+#include "platform/gui/MessageDialogLayout.h"
 #include "platform/gui/Panel.h"
 #include "platform/gui/Timer.h"
 #include "platform/gui/WidgetSet.h"
@@ -193,6 +195,69 @@ TEST(FormPosition, CentresOnTheDesktopAndNeverGoesNegative) {
   EXPECT_EQ((TPoint{1682, 335}), TForm::CentredPosition(Rect(0, 0, 3840, 1080), 476, 409));
 }
 
+TEST(FormPosition, FirstShowCentresOnTheWidgetSetsDesktop) {
+  // The fake desktop is 1024 x 768.
+  EXPECT_EQ((TPoint{274, 179}), TForm::FirstShowPosition(476, 409));
+}
+
+TEST(MessageDialogLayout, OneLineWhileItFitsInHalfTheScreenThenWrappedThereAndCentred) {
+  const TRect screen = Rect(0, 0, 1024, 768);
+  struct TCase {
+    int Natural;
+    bool Wrapped;
+    int Width;
+  };
+  const TCase cases[] = {{150, false, 150}, {512, false, 512}, {513, true, 512}, {2000, true, 512}};
+  for (const TCase& c : cases) {
+    EXPECT_EQ(c.Wrapped, TMessageDialogLayout::Wrapped(c.Natural, screen)) << c.Natural;
+    EXPECT_EQ(c.Width, TMessageDialogLayout::TextWidth(c.Natural, screen)) << c.Natural;
+  }
+  EXPECT_EQ((TPoint{412, 334}), TMessageDialogLayout::Position(screen, 200, 100));
+  EXPECT_EQ((TPoint{1280, 0}), TMessageDialogLayout::Position(Rect(1280, 0, 2304, 768), 1100, 900));
+}
+
+TEST(WindowEvents, TheFormHearsItsWindowUntilItGoesAndAHintHearsNothing) {
+  auto& widgets = static_cast<TFakeWidgetSet&>(WidgetSet());
+  widgets.WindowEventsLog.clear();
+  TBoxRecorder recorder;
+  std::vector<std::string> heard;
+  {
+    TForm form(nullptr);
+    THintWindow hint(&form);
+    TWindowEvents* events = FakePeer(form).Events;
+    ASSERT_EQ(static_cast<TWindowEvents*>(&form), events);
+    EXPECT_EQ(nullptr, FakePeer(hint).Events);
+    form.OnActivate = [&] { heard.push_back("activate"); };
+    form.OnDeactivate = [&] { heard.push_back("deactivate"); };
+    form.OnInput = [&] { heard.push_back("input"); };
+    form.OnClose = [&] {
+      heard.push_back("close");
+      throw std::runtime_error("close failed");
+    };
+    events->WindowActivated(true);
+    events->WindowInput();
+    events->WindowActivated(false);
+    events->WindowClosed();
+  }
+  EXPECT_EQ((std::vector<std::string>{"activate", "input", "deactivate", "close"}), heard);
+  ASSERT_EQ(1u, recorder.Boxes.size());
+  EXPECT_EQ("close failed.", recorder.Boxes[0].Text);
+  // The window is told to stop reporting before the form is gone.
+  ASSERT_EQ(2u, widgets.WindowEventsLog.size());
+  EXPECT_EQ(nullptr, widgets.WindowEventsLog.back());
+}
+
+TEST(ApplicationRun, MakesTheMainWindowUnderTheGuardAndRunsOnlyWhenItWasMade) {
+  TBoxRecorder recorder;
+  EXPECT_EQ(1, Application().Run([] { throw std::runtime_error("no window"); }));
+  ASSERT_EQ(1u, recorder.Boxes.size());
+  EXPECT_EQ("no window.", recorder.Boxes[0].Text);
+  bool made = false;
+  EXPECT_EQ(0, Application().Run([&] { made = true; }));  // the fake event loop returns 0
+  EXPECT_TRUE(made);
+  EXPECT_EQ(1u, recorder.Boxes.size());
+}
+
 TEST(FormShow, RunsWhenTheWindowBecomesVisibleOnly) {
   TForm form(nullptr);
   int shows = 0;
@@ -220,19 +285,28 @@ TEST(StackingOrder, ReachesThePeers) {
   EXPECT_EQ(&FakePeer(form), FakePeer(*a).Parent);
 }
 
-TEST(TabOrder, ChainsTheParentsChildrenByTheirOrder) {
+TEST(TabOrder, ChainsTheOrderedChildrenFirstThenTheRestInStackingOrder) {
   TForm form(nullptr);
   auto make = [&](int order) {
     auto* button = new TBitBtn(&form);
     button->SetParent(&form);
-    button->SetTabOrder(order);
+    if (order >= 0) button->SetTabOrder(order);
     return button;
   };
+  TBitBtn* unchained = make(-1);
   TBitBtn* third = make(2);
   TBitBtn* first = make(0);
+  auto* panel = new TPanel(&form);
+  panel->SetParent(&form);
   TBitBtn* second = make(1);
-  new TPanel(&form);  // no tab stop
-  EXPECT_EQ((std::vector<TControlPeer*>{&first->Peer(), &second->Peer(), &third->Peer()}), FakePeer(form).TabChain);
+  new TPanel(&form);  // not on the form
+  EXPECT_EQ((std::vector<TControlPeer*>{&first->Peer(), &second->Peer(), &third->Peer(), &unchained->Peer(),
+                                        &panel->Peer()}),
+            FakePeer(form).TabChain);
+  unchained->BringToFront();
+  delete third;
+  EXPECT_EQ((std::vector<TControlPeer*>{&first->Peer(), &second->Peer(), &panel->Peer(), &unchained->Peer()}),
+            FakePeer(form).TabChain);
 }
 
 TEST(Visibility, ShowingNeedsEveryParentAndEnabledFollowsParents) {

@@ -4,7 +4,9 @@
 
 std::unique_ptr<TControlPeer> TFakeWidgetSet::CreatePeer(TControl&, const TPeerStyle& style) {
   Styles.push_back(style);
-  return std::make_unique<TFakePeer>();
+  auto peer = std::make_unique<TFakePeer>();
+  peer->EventsLog = &WindowEventsLog;
+  return peer;
 }
 
 void TFakePeer::NotifyAccessible(TAccessibleEvent event, int item) {

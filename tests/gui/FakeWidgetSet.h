@@ -22,6 +22,9 @@ struct TFakePeer : TControlPeer {
   std::string Caption;
   std::vector<TControlPeer*> TabChain;
   std::vector<std::string> Restacks;  // "front" / "back", in order
+  TWindowEvents* Events = nullptr;
+  // Every window-events change of every peer, in order; kept by the widget set, which outlives them.
+  std::vector<TWindowEvents*>* EventsLog = nullptr;
   // A text field's text, and whether all of it is selected (typing replaces a selected text).
   std::string EditText;
   bool AllSelected = false;
@@ -41,6 +44,10 @@ struct TFakePeer : TControlPeer {
   bool Unchanged(const TRect&) const override { return false; }
   TPixelView Capture(const TRect&) override { return {}; }
   void SetCaption(const std::string& caption) override { Caption = caption; }
+  void SetWindowEvents(TWindowEvents* events) override {
+    Events = events;
+    if (EventsLog) EventsLog->push_back(events);
+  }
   void SetText(const std::string& text) override {
     EditText = text;
     AllSelected = false;
@@ -126,6 +133,7 @@ class TFakeWidgetSet final : public TWidgetSet {
   std::vector<TBox> Boxes;
   std::vector<TPeerStyle> Styles;  // of every control peer made, in order
   std::vector<TFakeTimerPeer*> Timers;
+  std::vector<TWindowEvents*> WindowEventsLog;
   int Beeps = 0;
   int ModalRuns = 0;
   std::function<void(TControl&)> OnRunModal;

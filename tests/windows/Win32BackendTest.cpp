@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 
 #include "platform/gui/BitBtn.h"
 #include "platform/gui/Form.h"
@@ -13,10 +14,12 @@
 #include "platform/gui/RankListBox.h"
 #include "platform/gui/RankListModel.h"
 #include "platform/gui/Shape.h"
+#include "platform/gui/Timer.h"
 #include "platform/gui/win32/RankListPeer.h"
 #include "platform/gui/win32/Win32Convert.h"
 #include "platform/gui/win32/Win32Peer.h"
 #include "platform/gui/win32/Win32WidgetSet.h"
+#include "tests/support/BoxRecorder.h"
 
 namespace {
 
@@ -277,6 +280,49 @@ TEST_F(Win32Capture, PopupSitsAtScreenCoordinatesWithoutTakingActivation) {
   EXPECT_NE(GetActiveWindow(), window);
   EXPECT_TRUE(GetWindowLongW(window, GWL_EXSTYLE) & WS_EX_NOACTIVATE);
   EXPECT_EQ(popup.Peer().ClientToScreen({5, 6}), (TPoint{305, 206}));
+  // A popup reports nothing: closing it from outside leaves it to the layer.
+  SendMessageW(window, WM_CLOSE, 0, 0);
+  EXPECT_TRUE(IsWindowVisible(window));
+}
+
+// Window reports that fail on their own, without the form's guard around them.
+struct TThrowingWindowEvents : TWindowEvents {
+  void WindowClosed() override { throw std::runtime_error("close failed"); }
+  void WindowActivated(bool) override { throw std::runtime_error("activation failed"); }
+  void WindowInput() override { throw std::runtime_error("input failed"); }
+};
+
+TEST_F(Win32Capture, AFailingWindowProcedureShowsTheStopBoxAndTheProgramGoesOn) {
+  TBoxRecorder recorder;
+  TForm form(nullptr);
+  form.SetClientSize(100, 80);
+  TThrowingWindowEvents failing;
+  form.Peer().SetWindowEvents(&failing);
+  const HWND window = static_cast<TWin32Peer&>(form.Peer()).Window();
+  SendMessageW(window, WM_CLOSE, 0, 0);
+  SendMessageW(window, WM_ACTIVATE, WA_ACTIVE, 0);
+  ASSERT_EQ(2u, recorder.Boxes.size());
+  EXPECT_EQ(TBoxRequest::TIcon::Stop, recorder.Boxes[0].Icon);
+  EXPECT_EQ("close failed.", recorder.Boxes[0].Text);
+  EXPECT_EQ("activation failed.", recorder.Boxes[1].Text);
+  EXPECT_TRUE(IsWindow(window));
+  // The event loop goes on: a timer still ticks through it.
+  TTimer timer(nullptr);
+  int ticks = 0;
+  timer.OnTimer = [&] { ++ticks; };
+  timer.SetInterval(10);
+  timer.SetEnabled(true);
+  const DWORD start = GetTickCount();
+  MSG message;
+  while (ticks == 0 && GetTickCount() - start < 5000)
+    if (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+      TranslateMessage(&message);
+      DispatchMessageW(&message);
+    } else {
+      Sleep(1);
+    }
+  EXPECT_GT(ticks, 0);
+  form.Peer().SetWindowEvents(&form);
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 // Test helper: a recording automation server process for the black-box tests. COM starts it as
 // the local server of the class that Word.Application is registered to in the prefix; it
 // journals every call into the file named on its command line and ends when its objects are gone.
-// With --fail-add after the journal, Documents.Add fails with a described exception.
+// With --fail-add after the journal, Documents.Add fails with a described exception; with
+// --until <file>, it serves at once whatever its objects do until that file exists (a soak's many
+// calls need not wait for a server to start each time).
 #include <windows.h>
 #include <shellapi.h>
 
@@ -24,7 +26,13 @@ int main() {
   const HRESULT status =
       CoRegisterClassObject(WordRecorderClassId, factory, CLSCTX_LOCAL_SERVER, REGCLS_MULTIPLEUSE, &cookie);
   if (SUCCEEDED(status)) {
-    WaitForSingleObject(RecorderObjectsGoneEvent(), 60000);
+    if (count > 3 && std::wstring(arguments[2]) == L"--until") {
+      // Ten minutes at the most, should the file never come.
+      for (int tenths = 0; tenths < 6000 && GetFileAttributesW(arguments[3]) == INVALID_FILE_ATTRIBUTES; ++tenths)
+        Sleep(100);
+    } else {
+      WaitForSingleObject(RecorderObjectsGoneEvent(), 60000);
+    }
     CoRevokeClassObject(cookie);
   }
   factory->Release();

@@ -2,11 +2,9 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QScreen>
 #include <QTimer>
 #include <chrono>
 
@@ -74,7 +72,10 @@ void TControlWidget::DeliverPendingRelease() {
 TFormWidget::TFormWidget(TControl& control) : TControlWidget(control) { qApp->installEventFilter(this); }
 
 void TFormWidget::changeEvent(QEvent* event) {
-  if (event->type() == QEvent::ActivationChange) static_cast<TForm&>(FControl).DoActivation(isActiveWindow());
+  if (event->type() == QEvent::ActivationChange && FEvents) {
+    const bool active = isActiveWindow();
+    Application().Guard([&] { FEvents->WindowActivated(active); });
+  }
   TControlWidget::changeEvent(event);
 }
 
@@ -85,8 +86,8 @@ bool TFormWidget::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::KeyPress:
     case QEvent::ShortcutOverride:
     case QEvent::Wheel:
-      if (watched->isWidgetType() && static_cast<QWidget*>(watched)->window() == this)
-        static_cast<TForm&>(FControl).DoInput();
+      if (FEvents && watched->isWidgetType() && static_cast<QWidget*>(watched)->window() == this)
+        Application().Guard([&] { FEvents->WindowInput(); });
       break;
     default:
       break;
@@ -97,13 +98,12 @@ bool TFormWidget::eventFilter(QObject* watched, QEvent* event) {
 void TFormWidget::showEvent(QShowEvent*) {
   if (FPlaced) return;
   FPlaced = true;
-  const QRect desktop = QGuiApplication::primaryScreen()->virtualGeometry();
   const QSize frame = frameGeometry().size();
-  const TPoint position = TForm::CentredPosition(FromQRect(desktop), frame.width(), frame.height());
+  const TPoint position = TForm::FirstShowPosition(frame.width(), frame.height());
   move(position.X, position.Y);
 }
 
 void TFormWidget::closeEvent(QCloseEvent* event) {
-  static_cast<TForm&>(FControl).DoClose();
+  if (FEvents) Application().Guard([&] { FEvents->WindowClosed(); });
   event->accept();
 }

@@ -8,6 +8,7 @@
 #include "platform/gui/InputEvents.h"
 
 class TControl;
+class TWindowEvents;
 
 class TControlWidget : public QWidget {
  public:
@@ -38,10 +39,11 @@ class TControlWidget : public QWidget {
 };
 
 // The main window: placed on first show; its closing, its activation and the input that any of
-// its widgets receives reported to the form.
+// its widgets receives reported to its window events.
 class TFormWidget final : public TControlWidget {
  public:
   explicit TFormWidget(TControl& control);
+  void SetWindowEvents(TWindowEvents* events) { FEvents = events; }
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -51,5 +53,6 @@ class TFormWidget final : public TControlWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  TWindowEvents* FEvents = nullptr;
   bool FPlaced = false;
 };

@@ -11,6 +11,10 @@ QFont ToQFont(const TFont& font) {
   return result;
 }
 
+TFont FromQFont(const QFont& font) {
+  return {font.family().toStdString(), -font.pixelSize(), font.bold(), font.underline(), 0};
+}
+
 QColor ToQColor(TColor color) { return QColor(GetRValue(color), GetGValue(color), GetBValue(color)); }
 
 namespace {

@@ -14,6 +14,8 @@ class QKeyEvent;
 class QMouseEvent;
 
 QFont ToQFont(const TFont& font);
+// The layer's font for one Qt made with ToQFont (colour black).
+TFont FromQFont(const QFont& font);
 QColor ToQColor(TColor color);
 inline QRect ToQRect(const TRect& r) { return {r.Left, r.Top, r.Width(), r.Height()}; }
 inline TRect FromQRect(const QRect& r) { return Bounds(r.x(), r.y(), r.width(), r.height()); }

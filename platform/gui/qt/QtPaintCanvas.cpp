@@ -7,8 +7,6 @@
 
 namespace {
 
-const double FadedOpacity = 0.35;
-
 int QtTextFlags(unsigned format) {
   return format & tfCentredWrap ? int(Qt::TextWordWrap | Qt::AlignCenter)
                                 : int(Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine);
@@ -44,7 +42,7 @@ void TQtPaintCanvas::DrawBitmap(int x, int y, const TBitmap& bitmap) {
 void TQtPaintCanvas::DrawPicture(int x, int y, const TPicture& picture, bool faded) {
   // Blue, green, red, alpha bytes are one 0xAARRGGBB word on this little-endian machine.
   const QImage view(picture.Pixels.data(), picture.Width, picture.Height, picture.Width * 4, QImage::Format_ARGB32);
-  FPainter.setOpacity(faded ? FadedOpacity : 1.0);
+  FPainter.setOpacity(faded ? FadedAlpha / 255.0 : 1.0);
   FPainter.drawImage(x, y, view);
   FPainter.setOpacity(1.0);
 }

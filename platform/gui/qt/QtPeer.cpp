@@ -2,6 +2,7 @@
 
 #include <QLineEdit>
 
+#include "ControlWidget.h"
 #include "QtAccessible.h"
 #include "QtConvert.h"
 #include "RepaintWatcher.h"
@@ -53,8 +54,12 @@ void TQtPeer::SetFocus() { FWidget->setFocus(); }
 bool TQtPeer::Focused() const { return FWidget->hasFocus(); }
 
 void TQtPeer::SetTabOrder(const std::vector<TControlPeer*>& chain) {
-  for (std::size_t i = 1; i < chain.size(); ++i)
-    QWidget::setTabOrder(static_cast<TQtPeer*>(chain[i - 1])->FWidget, static_cast<TQtPeer*>(chain[i])->FWidget);
+  // Qt ignores a pair with a widget that takes no focus, which would break the chain there.
+  std::vector<QWidget*> stops;
+  for (TControlPeer* peer : chain)
+    if (QWidget* widget = static_cast<TQtPeer*>(peer)->FWidget; widget && widget->focusPolicy() != Qt::NoFocus)
+      stops.push_back(widget);
+  for (std::size_t i = 1; i < stops.size(); ++i) QWidget::setTabOrder(stops[i - 1], stops[i]);
 }
 
 TPoint TQtPeer::ClientToScreen(TPoint point) const {
@@ -99,6 +104,11 @@ void TQtPeer::SetCaption(const std::string& caption) { FWidget->setWindowTitle(Q
 void TQtPeer::SetClientSize(int width, int height) { FWidget->setFixedSize(width, height); }
 void TQtPeer::SetFont(const TFont& font) { FWidget->setFont(ToQFont(font)); }
 void TQtPeer::Close() { FWidget->close(); }
+
+void TQtPeer::SetWindowEvents(TWindowEvents* events) {
+  // Only the main window reports; a popup's showing belongs to the layer.
+  if (auto* window = dynamic_cast<TFormWidget*>(FWidget.data())) window->SetWindowEvents(events);
+}
 
 void TQtPeer::NotifyAccessible(TAccessibleEvent event, int item) {
   if (FWidget) ::NotifyAccessible(FWidget, event, item);

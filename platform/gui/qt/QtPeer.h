@@ -42,6 +42,7 @@ class TQtPeer final : public TControlPeer {
   TRankListModel* ListModel() override { return FListModel; }
   void NotifyAccessible(TAccessibleEvent event, int item) override;
   void Close() override;
+  void SetWindowEvents(TWindowEvents* events) override;
 
  private:
   QPointer<QWidget> FWidget;

@@ -21,6 +21,7 @@
 #include "QtPopupMenu.h"
 #include "QtTimerPeer.h"
 #include "RankListWidget.h"
+#include "platform/gui/MessageDialogLayout.h"
 
 TQtWidgetSet::TQtWidgetSet(int& argc, char** argv) : FApplication(argc, argv) {
   ReleaseDisplayCheck();
@@ -94,15 +95,14 @@ void TQtWidgetSet::MessageDlg(const std::string& title, const std::string& text)
   QDialog dialog(QApplication::activeWindow());
   dialog.setWindowTitle(QString::fromStdString(title));
   dialog.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-  QScreen* screen = QGuiApplication::primaryScreen();
+  const TRect screen = FromQRect(QGuiApplication::primaryScreen()->geometry());
   auto* label = new QLabel(QString::fromStdString(text));
-  // One line while it fits in half the screen's width; wrapped at that width beyond.
-  const int widest = screen->geometry().width() / 2;
-  if (label->fontMetrics().horizontalAdvance(label->text()) > widest) {
+  const int natural = label->fontMetrics().horizontalAdvance(label->text());
+  if (TMessageDialogLayout::Wrapped(natural, screen)) {
     label->setWordWrap(true);
-    label->setFixedWidth(widest);
+    label->setFixedWidth(TMessageDialogLayout::TextWidth(natural, screen));
   }
-  auto* ok = new QPushButton("OK");
+  auto* ok = new QPushButton(TMessageDialogLayout::Button);
   ok->setDefault(true);  // Esc cancels a QDialog, so the one button is the cancel button too
   QObject::connect(ok, &QPushButton::clicked, &dialog, &QDialog::accept);
   auto* layout = new QVBoxLayout(&dialog);
@@ -110,7 +110,8 @@ void TQtWidgetSet::MessageDlg(const std::string& title, const std::string& text)
   layout->addWidget(ok, 0, Qt::AlignHCenter);
   layout->setSizeConstraint(QLayout::SetFixedSize);
   dialog.adjustSize();
-  dialog.move(screen->geometry().center() - dialog.rect().center());
+  const TPoint position = TMessageDialogLayout::Position(screen, dialog.width(), dialog.height());
+  dialog.move(position.X, position.Y);
   dialog.exec();
 }
 

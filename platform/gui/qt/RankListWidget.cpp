@@ -8,34 +8,29 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "platform/gui/RankListLook.h"
 #include "platform/gui/qt/QtConvert.h"
+#include "platform/gui/qt/QtPaintCanvas.h"
 
 namespace {
 
-constexpr int ItemHeight = 19;
-const QColor FocusFrameColor(0, 0, 0);
-const QColor IdleFrameColor(160, 160, 160);  // the system's button-shadow colour
-const QColor HighlightColor(0, 120, 215);
-
-// Rows of one fixed height, drawn the same in every style: the text on white, or highlighted.
+// Rows of one fixed height, drawn by the list's shared look in every style.
 class TRankItemDelegate : public QAbstractItemDelegate {
  public:
   using QAbstractItemDelegate::QAbstractItemDelegate;
 
   void paint(QPainter* painter, const QStyleOptionViewItem& option,
              const QModelIndex& index) const override {
-    const bool selected = option.state & QStyle::State_Selected;
-    painter->fillRect(option.rect,
-                      option.palette.brush(selected ? QPalette::Highlight : QPalette::Base));
-    painter->setPen(option.palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
-    painter->setFont(option.font);
-    painter->drawText(option.rect.adjusted(2, 0, 0, 0),
-                      Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                      index.data().toString());
+    painter->save();
+    TQtPaintCanvas canvas(*painter);
+    TRankListLook::PaintRow(canvas, FromQRect(option.rect), index.data().toString().toStdString(),
+                            FromQFont(option.font), option.state & QStyle::State_Selected);
+    painter->restore();
   }
 
   QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-    return {option.fontMetrics.horizontalAdvance(index.data().toString()) + 4, ItemHeight};
+    return {option.fontMetrics.horizontalAdvance(index.data().toString()) + 2 * TRankListLook::TextIndent,
+            TRankListLook::ItemHeight};
   }
 };
 
@@ -63,10 +58,10 @@ TRankListWidget::TRankListWidget(QWidget* parent) : QListWidget(parent), FModel(
 
   QPalette colours = palette();
   for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-    colours.setColor(group, QPalette::Base, Qt::white);
-    colours.setColor(group, QPalette::Text, Qt::black);
-    colours.setColor(group, QPalette::Highlight, HighlightColor);
-    colours.setColor(group, QPalette::HighlightedText, Qt::white);
+    colours.setColor(group, QPalette::Base, ToQColor(TRankListLook::RowColor));
+    colours.setColor(group, QPalette::Text, ToQColor(TRankListLook::TextColor));
+    colours.setColor(group, QPalette::Highlight, ToQColor(TRankListLook::HighlightColor));
+    colours.setColor(group, QPalette::HighlightedText, ToQColor(TRankListLook::HighlightTextColor));
   }
   setPalette(colours);
 }
@@ -101,9 +96,8 @@ bool TRankListWidget::viewportEvent(QEvent* event) {
 
 void TRankListWidget::PaintFrame() {
   QPainter painter(this);
-  painter.setPen(hasFocus() || FHovered ? FocusFrameColor : IdleFrameColor);
-  painter.setBrush(Qt::NoBrush);
-  painter.drawRect(rect().adjusted(0, 0, -1, -1));
+  TQtPaintCanvas canvas(painter);
+  TRankListLook::PaintFrame(canvas, FromQRect(rect()), hasFocus(), FHovered);
 }
 
 void TRankListWidget::keyPressEvent(QKeyEvent* event) {
@@ -144,7 +138,7 @@ TRect TRankListWidget::RowsRect() const {
   return ToRect(QRect(viewport()->mapTo(this, QPoint(0, 0)), viewport()->size()));
 }
 
-int TRankListWidget::VisibleRows() const { return viewport()->height() / ItemHeight; }
+int TRankListWidget::VisibleRows() const { return viewport()->height() / TRankListLook::ItemHeight; }
 
 void TRankListWidget::ItemAdded(const std::string& text) { addItem(QString::fromStdString(text)); }
 

@@ -1,11 +1,9 @@
 #include "GdiPaintCanvas.h"
 
-
+#include "PixelSurface.h"
 #include "Win32Convert.h"
 
 namespace {
-
-const int FadedAlpha = 89;  // about 35 % of 255
 
 UINT DrawTextFlags(unsigned format) {
   return format & tfCentredWrap ? DT_CENTER | DT_WORDBREAK | DT_NOPREFIX
@@ -70,22 +68,15 @@ void TGdiPaintCanvas::DrawBitmap(int x, int y, const TBitmap& bitmap) {
 void TGdiPaintCanvas::DrawPicture(int x, int y, const TPicture& picture, bool faded) {
   if (picture.Empty()) return;
   // AlphaBlend wants premultiplied pixels.
-  void* bits = nullptr;
-  const HBITMAP section = CreatePixelBitmap(FDC, picture.Width, picture.Height, &bits);
-  if (!section) return;
-  auto* out = static_cast<std::uint8_t*>(bits);
+  TPixelSurface source(picture.Width, picture.Height);
+  auto* out = static_cast<std::uint8_t*>(source.Bits());
   for (std::size_t i = 0; i < picture.Pixels.size(); i += 4) {
     const unsigned alpha = picture.Pixels[i + 3];
     for (int channel = 0; channel < 3; ++channel) out[i + channel] = std::uint8_t(picture.Pixels[i + channel] * alpha / 255);
     out[i + 3] = std::uint8_t(alpha);
   }
-  const HDC source = CreateCompatibleDC(FDC);
-  const HGDIOBJ old = SelectObject(source, section);
   const BLENDFUNCTION blend{AC_SRC_OVER, 0, BYTE(faded ? FadedAlpha : 255), AC_SRC_ALPHA};
-  AlphaBlend(FDC, x, y, picture.Width, picture.Height, source, 0, 0, picture.Width, picture.Height, blend);
-  SelectObject(source, old);
-  DeleteDC(source);
-  DeleteObject(section);
+  AlphaBlend(FDC, x, y, picture.Width, picture.Height, source.DC(), 0, 0, picture.Width, picture.Height, blend);
 }
 
 void TGdiPaintCanvas::TextOut(const TRect& r, const std::string& text, const TFont& font, unsigned format) {

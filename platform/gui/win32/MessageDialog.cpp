@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include "GuardedCall.h"
 #include "Win32Convert.h"
+#include "Win32Error.h"
+#include "platform/gui/MessageDialogLayout.h"
 
 namespace {
 
@@ -22,30 +25,34 @@ HFONT DialogFont() {
   SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof(metrics), &metrics, 0);
   // Cyrillic whatever the system's code page is.
   metrics.lfMessageFont.lfCharSet = RUSSIAN_CHARSET;
-  static const HFONT font = CreateFontIndirectW(&metrics.lfMessageFont);
+  static const HFONT font = Checked(CreateFontIndirectW(&metrics.lfMessageFont), "CreateFontIndirectW");
   return font;
 }
 
 void Layout(HWND dialog, const TDialogText& content) {
   const HFONT font = DialogFont();
-  const int screenWidth = GetSystemMetrics(SM_CXSCREEN);
-  const int screenHeight = GetSystemMetrics(SM_CYSCREEN);
-  const HDC dc = GetDC(dialog);
+  const TRect screen = Bounds(0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
+  const HDC dc = Checked(GetDC(dialog), "GetDC");
   const HGDIOBJ old = SelectObject(dc, font);
-  RECT textBox{0, 0, screenWidth / 2, 0};
+  RECT natural{0, 0, 0, 0};
+  DrawTextW(dc, content.Text.c_str(), -1, &natural, DT_CALCRECT | DT_NOPREFIX);
+  RECT textBox{0, 0, TMessageDialogLayout::TextWidth(natural.right, screen), 0};
   DrawTextW(dc, content.Text.c_str(), -1, &textBox, DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX);
   SelectObject(dc, old);
   ReleaseDC(dialog, dc);
 
   const int clientWidth = std::max<int>(textBox.right, ButtonWidth) + 2 * Margin;
   const int clientHeight = textBox.bottom + ButtonHeight + 3 * Margin;
-  const HWND text = CreateWindowExW(0, L"STATIC", content.Text.c_str(), WS_CHILD | WS_VISIBLE | SS_LEFT | SS_NOPREFIX,
-                                    Margin, Margin, textBox.right, textBox.bottom, dialog,
-                                    reinterpret_cast<HMENU>(static_cast<INT_PTR>(TextId)), nullptr, nullptr);
-  const HWND ok = CreateWindowExW(0, L"BUTTON", L"OK", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON,
-                                  (clientWidth - ButtonWidth) / 2, clientHeight - Margin - ButtonHeight, ButtonWidth,
-                                  ButtonHeight, dialog, reinterpret_cast<HMENU>(static_cast<INT_PTR>(IDOK)), nullptr,
-                                  nullptr);
+  const HWND text = Checked(CreateWindowExW(0, L"STATIC", content.Text.c_str(),
+                                            WS_CHILD | WS_VISIBLE | SS_LEFT | SS_NOPREFIX, Margin, Margin,
+                                            textBox.right, textBox.bottom, dialog,
+                                            reinterpret_cast<HMENU>(static_cast<INT_PTR>(TextId)), nullptr, nullptr),
+                            "CreateWindowExW");
+  const HWND ok = Checked(CreateWindowExW(0, L"BUTTON", Wide(TMessageDialogLayout::Button).c_str(), WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON,
+                                          (clientWidth - ButtonWidth) / 2, clientHeight - Margin - ButtonHeight,
+                                          ButtonWidth, ButtonHeight, dialog,
+                                          reinterpret_cast<HMENU>(static_cast<INT_PTR>(IDOK)), nullptr, nullptr),
+                          "CreateWindowExW");
   SendMessageW(text, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
   SendMessageW(ok, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
 
@@ -54,16 +61,22 @@ void Layout(HWND dialog, const TDialogText& content) {
                      static_cast<DWORD>(GetWindowLongW(dialog, GWL_EXSTYLE)));
   const int width = frame.right - frame.left;
   const int height = frame.bottom - frame.top;
-  SetWindowPos(dialog, nullptr, (screenWidth - width) / 2, (screenHeight - height) / 2, width, height,
-               SWP_NOZORDER | SWP_NOACTIVATE);
+  const TPoint position = TMessageDialogLayout::Position(screen, width, height);
+  SetWindowPos(dialog, nullptr, position.X, position.Y, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
   SetWindowTextW(dialog, content.Title.c_str());
   SetFocus(ok);
 }
 
-INT_PTR CALLBACK DialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+INT_PTR HandleDialogMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_INITDIALOG:
-      Layout(dialog, *reinterpret_cast<const TDialogText*>(lParam));
+      try {
+        Layout(dialog, *reinterpret_cast<const TDialogText*>(lParam));
+      } catch (...) {
+        // A dialog without its text or button could not be closed.
+        EndDialog(dialog, IDCANCEL);
+        throw;
+      }
       return FALSE;  // the focus is set already
     case WM_COMMAND:
       // OK, Enter and Esc all close it.
@@ -77,6 +90,10 @@ INT_PTR CALLBACK DialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPa
   }
 }
 
+INT_PTR CALLBACK DialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+  return GuardedCall([&] { return HandleDialogMessage(dialog, message, wParam, lParam); }, INT_PTR(FALSE));
+}
+
 }  // namespace
 
 void ShowMessageDialog(HWND owner, const std::string& title, const std::string& text) {
@@ -87,6 +104,7 @@ void ShowMessageDialog(HWND owner, const std::string& title, const std::string& 
   } dialogTemplate{};
   dialogTemplate.Header.style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
   const TDialogText content{Wide(title), Wide(text)};
-  DialogBoxIndirectParamW(GetModuleHandleW(nullptr), &dialogTemplate.Header, owner, DialogProc,
-                          reinterpret_cast<LPARAM>(&content));
+  if (DialogBoxIndirectParamW(GetModuleHandleW(nullptr), &dialogTemplate.Header, owner, DialogProc,
+                              reinterpret_cast<LPARAM>(&content)) == -1)
+    throw EWin32Error("DialogBoxIndirectParamW");
 }

@@ -1,5 +1,5 @@
-// The message dialog: no icon, the text wrapped at half the screen's width, one OK button that is
-// both the default and the cancel button, centred on the screen; modal to `owner`.
+// The message dialog as its shared rules lay it out (MessageDialogLayout.h), without an icon;
+// modal to `owner`.
 #pragma once
 
 #include <string>

@@ -2,27 +2,20 @@
 
 #include <algorithm>
 
+#include "GdiPaintCanvas.h"
 #include "Win32Convert.h"
 #include "platform/gui/Application.h"
+#include "platform/gui/RankListLook.h"
 #include "platform/gui/WidgetSet.h"
 
 namespace {
 
-const TColor FocusFrameColor = RGB(0, 0, 0);
-const TColor IdleFrameColor = RGB(160, 160, 160);  // the system's button-shadow colour
-const TColor HighlightColor = RGB(0, 120, 215);
 const TColor TrackColor = RGB(232, 232, 232);
 const int MinimumThumb = 8;
 const UINT_PTR RepeatTimer = 1;
 const UINT FirstRepeatDelay = 400;
 const UINT RepeatInterval = 50;
 const int WheelRows = 3;
-
-void Fill(HDC dc, const TRect& r, TColor color) {
-  const RECT box = ToWinRect(r);
-  SetBkColor(dc, color);
-  ExtTextOutW(dc, 0, 0, ETO_OPAQUE, &box, nullptr, 0, nullptr);
-}
 
 }  // namespace
 
@@ -141,31 +134,17 @@ void TRankListPeer::PutPointer(TPoint pos) {
 HCURSOR TRankListPeer::Cursor() const { return LoadCursorW(nullptr, FDragCursor ? IDC_SIZEALL : IDC_ARROW); }
 
 void TRankListPeer::PaintSelf(HDC dc) {
-  const TRect client = ClientRect();
+  TGdiPaintCanvas canvas(dc);
   const TRect rows = RowsRect();
-  Fill(dc, rows, RGB(255, 255, 255));
-  const HGDIOBJ oldFont = SelectObject(dc, FontHandle(FFont));
-  SetBkMode(dc, TRANSPARENT);
+  canvas.FillRect(rows, TRankListLook::RowColor);
   const int saved = SaveDC(dc);
   IntersectClipRect(dc, rows.Left, rows.Top, rows.Right, rows.Bottom);
   const auto& items = FModel.Items();
-  for (int row = FTopRow, y = rows.Top; row < static_cast<int>(items.size()) && y < rows.Bottom; ++row, y += ItemHeight) {
-    const TRect line = Rect(rows.Left, y, rows.Right, y + ItemHeight);
-    const bool selected = row == FSelected;
-    if (selected) Fill(dc, line, HighlightColor);
-    SetTextColor(dc, selected ? RGB(255, 255, 255) : RGB(0, 0, 0));
-    const std::wstring text = Wide(items[row]);
-    RECT box = ToWinRect(Rect(line.Left + 2, line.Top, line.Right, line.Bottom));
-    DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &box, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
-  }
+  for (int row = FTopRow, y = rows.Top; row < static_cast<int>(items.size()) && y < rows.Bottom; ++row, y += ItemHeight)
+    TRankListLook::PaintRow(canvas, Rect(rows.Left, y, rows.Right, y + ItemHeight), items[row], FFont, row == FSelected);
   RestoreDC(dc, saved);
-  SelectObject(dc, oldFont);
   PaintScrollBar(dc);
-  const TColor frame = Focused() || Hovered() ? FocusFrameColor : IdleFrameColor;
-  Fill(dc, Rect(0, 0, client.Right, 1), frame);
-  Fill(dc, Rect(0, client.Bottom - 1, client.Right, client.Bottom), frame);
-  Fill(dc, Rect(0, 0, 1, client.Bottom), frame);
-  Fill(dc, Rect(client.Right - 1, 0, client.Right, client.Bottom), frame);
+  TRankListLook::PaintFrame(canvas, ClientRect(), Focused(), Hovered());
 }
 
 void TRankListPeer::PaintScrollBar(HDC dc) {
@@ -178,7 +157,7 @@ void TRankListPeer::PaintScrollBar(HDC dc) {
                    DFCS_SCROLLUP | inactive | (FPressedPart == TScrollPart::UpArrow ? DFCS_PUSHED : 0));
   DrawFrameControl(dc, &down, DFC_SCROLL,
                    DFCS_SCROLLDOWN | inactive | (FPressedPart == TScrollPart::DownArrow ? DFCS_PUSHED : 0));
-  Fill(dc, TrackRect(), TrackColor);
+  TGdiPaintCanvas(dc).FillRect(TrackRect(), TrackColor);
   const TRect thumb = ThumbRect();
   if (enabled && !thumb.IsEmpty()) {
     RECT box = ToWinRect(thumb);

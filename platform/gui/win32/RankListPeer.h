@@ -1,16 +1,16 @@
 // The reorderable list on Win32, drawn by the layer itself so that a capture shows it exactly:
-// a flat frame (black with the focus or the pointer, else the button-shadow grey), rows of one
-// height with the selection highlighted, and its own vertical scroll bar. Input goes to the
+// rows and frame in the list's shared look (RankListLook.h), and its own vertical scroll bar. Input goes to the
 // list's model (RankListModel.h), which alone decides what the gestures do.
 #pragma once
 
 #include "Win32Peer.h"
 #include "platform/gui/Font.h"
+#include "platform/gui/RankListLook.h"
 #include "platform/gui/RankListModel.h"
 
 class TRankListPeer final : public TWin32Peer, private TRankListView {
  public:
-  static constexpr int ItemHeight = 19;
+  static constexpr int ItemHeight = TRankListLook::ItemHeight;
 
   TRankListPeer();
 

@@ -3,6 +3,7 @@
 #include <map>
 #include <tuple>
 
+#include "Win32Error.h"
 #include "platform/automation/Utf16.h"
 
 std::wstring Wide(const std::string& text) {
@@ -19,9 +20,10 @@ HFONT FontHandle(const TFont& font) {
   if (const auto found = fonts.find(key); found != fonts.end()) return found->second;
   // The Russian character set makes the mapper pick a face with Cyrillic glyphs when the named
   // face has none, whatever the system's code page.
-  const HFONT handle = CreateFontW(font.Height, 0, 0, 0, font.Bold ? FW_BOLD : FW_NORMAL, FALSE, font.Underline, FALSE,
+  const HFONT handle = Checked(CreateFontW(font.Height, 0, 0, 0, font.Bold ? FW_BOLD : FW_NORMAL, FALSE, font.Underline, FALSE,
                                    RUSSIAN_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                                   DEFAULT_PITCH | FF_DONTCARE, Wide(font.Name).c_str());
+                                   DEFAULT_PITCH | FF_DONTCARE, Wide(font.Name).c_str()),
+                              "CreateFontW");
   fonts.emplace(key, handle);
   return handle;
 }

@@ -3,8 +3,11 @@
 #include <algorithm>
 
 #include "GdiPaintCanvas.h"
+#include "GuardedCall.h"
+#include "PixelSurface.h"
 #include "Win32Accessible.h"
 #include "Win32Convert.h"
+#include "Win32Error.h"
 #include "platform/gui/Application.h"
 #include "platform/gui/Control.h"
 #include "platform/gui/Form.h"
@@ -23,7 +26,7 @@ void RegisterControlClass() {
     windowClass.hInstance = GetModuleHandleW(nullptr);
     windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
     windowClass.lpszClassName = ControlClass;
-    return RegisterClassExW(&windowClass) != 0;
+    return Checked(RegisterClassExW(&windowClass), "RegisterClassExW");
   }();
   (void)registered;
 }
@@ -32,38 +35,20 @@ void RegisterControlClass() {
 HWND ParkingWindow() {
   static const HWND parking = [] {
     RegisterControlClass();
-    return CreateWindowExW(0, ControlClass, L"", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr, GetModuleHandleW(nullptr),
-                           nullptr);
+    return Checked(CreateWindowExW(0, ControlClass, L"", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr,
+                                   GetModuleHandleW(nullptr), nullptr),
+                   "CreateWindowExW");
   }();
   return parking;
 }
 
 // One back buffer shared by every window's painting, grown as needed. A device-independent one,
 // as the captures are: text drawn on a display's bitmap can come out wider than it measures.
-struct TBackBuffer {
-  HDC DC = nullptr;
-  HBITMAP Bitmap = nullptr;
-  int Width = 0;
-  int Height = 0;
-
-  HDC For(int width, int height) {
-    if (!DC) DC = CreateCompatibleDC(nullptr);
-    if (width > Width || height > Height) {
-      Width = std::max(width, Width);
-      Height = std::max(height, Height);
-      void* bits = nullptr;
-      const HBITMAP fresh = CreatePixelBitmap(DC, Width, Height, &bits);
-      SelectObject(DC, fresh);
-      if (Bitmap) DeleteObject(Bitmap);
-      Bitmap = fresh;
-    }
-    return DC;
-  }
-};
-
-TBackBuffer& BackBuffer() {
-  static TBackBuffer buffer;
-  return buffer;
+HDC BackBuffer(int width, int height) {
+  static TPixelSurface buffer(width, height);
+  if (width > buffer.Width() || height > buffer.Height())
+    buffer.Resize(std::max(width, buffer.Width()), std::max(height, buffer.Height()));
+  return buffer.DC();
 }
 
 // Visible, and enabled together with every window it lies in.
@@ -103,10 +88,16 @@ void TWin32Peer::CreateOwnWindow() {
     windowStyle |= WS_CHILD | WS_CLIPSIBLINGS;
     parent = ParkingWindow();
   }
-  FWindow = CreateWindowExW(exStyle, ControlClass, L"", windowStyle, 0, 0, 0, 0, parent, nullptr,
-                            GetModuleHandleW(nullptr), nullptr);
+  FWindow = Checked(CreateWindowExW(exStyle, ControlClass, L"", windowStyle, 0, 0, 0, 0, parent, nullptr,
+                                    GetModuleHandleW(nullptr), nullptr),
+                    "CreateWindowExW");
   SetWindowLongPtrW(FWindow, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
-  SetWindowLongPtrW(FWindow, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&TWin32Peer::WindowProc));
+  if (!SetWindowLongPtrW(FWindow, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&TWin32Peer::WindowProc))) {
+    const EWin32Error error("SetWindowLongPtrW");
+    DestroyWindow(FWindow);
+    FWindow = nullptr;
+    throw error;
+  }
   if (FStyle.TopLevel) {
     topLevelWindows.push_back(FWindow);
     if (topLevelIcon) {
@@ -134,8 +125,6 @@ TWin32Peer::~TWin32Peer() {
     std::erase(topLevelWindows, FWindow);
     DestroyWindow(FWindow);
   }
-  if (FCaptureBitmap) DeleteObject(FCaptureBitmap);
-  if (FCaptureDC) DeleteDC(FCaptureDC);
 }
 
 TWin32Peer* TWin32Peer::FromWindow(HWND window) {
@@ -243,10 +232,7 @@ void TWin32Peer::PlaceOnFirstShow() {
   FPlaced = true;
   RECT frame;
   GetWindowRect(FWindow, &frame);
-  const TRect desktop = Bounds(GetSystemMetrics(SM_XVIRTUALSCREEN), GetSystemMetrics(SM_YVIRTUALSCREEN),
-                               GetSystemMetrics(SM_CXVIRTUALSCREEN), GetSystemMetrics(SM_CYVIRTUALSCREEN));
-  const TPoint position =
-      TForm::CentredPosition(desktop, frame.right - frame.left, frame.bottom - frame.top);
+  const TPoint position = TForm::FirstShowPosition(frame.right - frame.left, frame.bottom - frame.top);
   SetWindowPos(FWindow, nullptr, position.X, position.Y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
@@ -314,25 +300,26 @@ TPoint TWin32Peer::ClientToScreen(TPoint point) const {
 }
 
 bool TWin32Peer::Unchanged(const TRect& area) const {
-  return FCaptureBits && !FChanged && area == FCapturedArea;
+  return FCapture && !FChanged && area == FCapturedArea;
 }
 
 TPixelView TWin32Peer::Capture(const TRect& area) {
-  const int stride = area.Width() * 4;
-  if (!FCaptureBits || area.Width() != FCapturedArea.Width() || area.Height() != FCapturedArea.Height()) {
-    if (FCaptureBitmap) DeleteObject(FCaptureBitmap);
-    if (!FCaptureDC) FCaptureDC = CreateCompatibleDC(nullptr);
-    FCaptureBitmap = CreatePixelBitmap(FCaptureDC, std::max(1, area.Width()), std::max(1, area.Height()), &FCaptureBits);
-    SelectObject(FCaptureDC, FCaptureBitmap);
+  const int width = std::max(1, area.Width());
+  const int height = std::max(1, area.Height());
+  if (!FCapture) {
+    FCapture = std::make_unique<TPixelSurface>(width, height);
+    FChanged = true;
+  } else if (width != FCapture->Width() || height != FCapture->Height()) {
+    FCapture->Resize(width, height);
     FChanged = true;
   }
   if (FChanged || area != FCapturedArea) {
-    PaintTree(FCaptureDC, {-area.Left, -area.Top}, true);
+    PaintTree(FCapture->DC(), {-area.Left, -area.Top}, true);
     GdiFlush();
     FCapturedArea = area;
     FChanged = false;
   }
-  return {static_cast<const std::uint8_t*>(FCaptureBits), stride, 4};
+  return {static_cast<const std::uint8_t*>(FCapture->Bits()), width * 4, 4};
 }
 
 void TWin32Peer::SetCaption(const std::string& caption) {
@@ -374,12 +361,27 @@ void TWin32Peer::PaintSelf(HDC dc) {
   Application().Guard([&] { FControl->Paint(canvas); });
 }
 
+namespace {
+
+// BeginPaint's pair: EndPaint runs also when painting fails, or the window would ask again at once.
+struct TPaintSession {
+  HWND Window;
+  PAINTSTRUCT Paint{};
+  HDC DC;
+  explicit TPaintSession(HWND window) : Window(window), DC(BeginPaint(window, &Paint)) {}
+  ~TPaintSession() { EndPaint(Window, &Paint); }
+  TPaintSession(const TPaintSession&) = delete;
+  TPaintSession& operator=(const TPaintSession&) = delete;
+};
+
+}  // namespace
+
 void TWin32Peer::Paint() {
-  PAINTSTRUCT paint;
-  const HDC dc = BeginPaint(FWindow, &paint);
-  const TRect area = FromWinRect(paint.rcPaint);
+  TPaintSession paint(FWindow);
+  const HDC dc = paint.DC;
+  const TRect area = FromWinRect(paint.Paint.rcPaint);
   if (!area.IsEmpty()) {
-    const HDC buffer = BackBuffer().For(area.Width(), area.Height());
+    const HDC buffer = BackBuffer(area.Width(), area.Height());
     // The buffer holds the painted area only, so the tree is drawn shifted by its corner.
     const int saved = SaveDC(buffer);
     IntersectClipRect(buffer, 0, 0, area.Width(), area.Height());
@@ -390,7 +392,6 @@ void TWin32Peer::Paint() {
     RestoreDC(buffer, saved);
     BitBlt(dc, area.Left, area.Top, area.Width(), area.Height(), buffer, 0, 0, SRCCOPY);
   }
-  EndPaint(FWindow, &paint);
 }
 
 HCURSOR TWin32Peer::Cursor() const {
@@ -453,12 +454,7 @@ void TWin32Peer::HandleKey(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 void TWin32Peer::CollectTabStops(std::vector<TWin32Peer*>& stops) {
-  // Every focusable control is a stop, as on the other backend: the chained ones first in their
-  // order, then the rest in stacking order.
-  std::vector<TWin32Peer*> ordered = FTabChain;
-  for (TWin32Peer* child : FChildren)
-    if (std::find(ordered.begin(), ordered.end(), child) == ordered.end()) ordered.push_back(child);
-  for (TWin32Peer* child : ordered) {
+  for (TWin32Peer* child : FTabChain) {
     if (!child->FVisible || !child->FEnabled) continue;
     if (child->FStyle.Focusable && child->FWindow) stops.push_back(child);
     child->CollectTabStops(stops);
@@ -496,7 +492,9 @@ void TWin32Peer::PassFocusOn() {
 }
 
 void TWin32Peer::HandleClose() {
-  if (FControl) static_cast<TForm*>(FControl)->DoClose();
+  // A window that reports nothing is shown and hidden by the layer alone.
+  if (!FWindowEvents) return;
+  FWindowEvents->WindowClosed();
   ShowWindow(FWindow, SW_HIDE);
   FVisible = false;
   const bool anyShown = std::any_of(topLevelWindows.begin(), topLevelWindows.end(),
@@ -571,7 +569,7 @@ LRESULT TWin32Peer::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       if (FStyle.Popup) return MA_NOACTIVATE;
       break;
     case WM_ACTIVATE:
-      if (auto* form = dynamic_cast<TForm*>(FControl)) form->DoActivation(LOWORD(wParam) != WA_INACTIVE);
+      if (FWindowEvents) FWindowEvents->WindowActivated(LOWORD(wParam) != WA_INACTIVE);
       break;
     case WM_CLOSE:
       HandleClose();
@@ -587,7 +585,7 @@ LRESULT TWin32Peer::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 LRESULT CALLBACK TWin32Peer::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   auto* peer = reinterpret_cast<TWin32Peer*>(GetWindowLongPtrW(window, GWLP_USERDATA));
   if (!peer) return DefWindowProcW(window, message, wParam, lParam);
-  return peer->HandleMessage(message, wParam, lParam);
+  return GuardedCall([&] { return peer->HandleMessage(message, wParam, lParam); }, LRESULT(0));
 }
 
 void TWin32Peer::NotifyAccessible(TAccessibleEvent event, int item) { RaiseAccessibleEvent(*this, event, item); }

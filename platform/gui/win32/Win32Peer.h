@@ -4,8 +4,10 @@
 // inside it again into a memory bitmap: exact while covered or minimised, and without siblings.
 #pragma once
 
+#include <memory>
 #include <vector>
 
+#include "PixelSurface.h"
 #include "Win32Api.h"
 #include "platform/gui/InputEvents.h"
 #include "platform/gui/WidgetSet.h"
@@ -20,8 +22,8 @@ class TWin32Peer : public TControlPeer {
 
   // The control's own window, or null for a windowless control.
   HWND Window() const { return FWindow; }
-  // The control this peer shows; null for the list, which handles itself.
-  TControl* Control() const { return FControl; }
+  // Where the window reports its closing, activation and input; null for most.
+  TWindowEvents* WindowEvents() const { return FWindowEvents; }
   // The peer a window of this layer belongs to, or null.
   static TWin32Peer* FromWindow(HWND window);
 
@@ -41,6 +43,7 @@ class TWin32Peer : public TControlPeer {
   void SetCaption(const std::string& caption) override;
   void SetClientSize(int width, int height) override;
   void Close() override;
+  void SetWindowEvents(TWindowEvents* events) override { FWindowEvents = events; }
   void NotifyAccessible(TAccessibleEvent event, int item) override;
 
   // Paints this control at `origin` of `dc`, clipped to its bounds, then its children in
@@ -84,6 +87,7 @@ class TWin32Peer : public TControlPeer {
 
   TControl* FControl;
   TPeerStyle FStyle;
+  TWindowEvents* FWindowEvents = nullptr;
   HWND FWindow = nullptr;
   TWin32Peer* FParent = nullptr;
   std::vector<TWin32Peer*> FChildren;  // stacking order, the backmost first
@@ -95,9 +99,7 @@ class TWin32Peer : public TControlPeer {
   bool FPlaced = false;
   bool FChanged = true;
   HWND FLastFocus = nullptr;  // top-level: the child that had the focus when it went elsewhere
-  // The back buffer of painting, and the capture's own bitmap.
-  HDC FCaptureDC = nullptr;
-  HBITMAP FCaptureBitmap = nullptr;
-  void* FCaptureBits = nullptr;
+  // The capture's own pixels, made on the first capture.
+  std::unique_ptr<TPixelSurface> FCapture;
   TRect FCapturedArea;
 };

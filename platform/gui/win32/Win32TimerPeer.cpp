@@ -2,6 +2,8 @@
 
 #include <set>
 
+#include "GuardedCall.h"
+#include "Win32Error.h"
 #include "platform/gui/Timer.h"
 
 namespace {
@@ -19,9 +21,10 @@ HWND TimerWindow(WNDPROC procedure) {
     windowClass.lpfnWndProc = procedure;
     windowClass.hInstance = GetModuleHandleW(nullptr);
     windowClass.lpszClassName = L"TavreloPrintTimers";
-    RegisterClassExW(&windowClass);
-    return CreateWindowExW(0, windowClass.lpszClassName, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
-                           GetModuleHandleW(nullptr), nullptr);
+    Checked(RegisterClassExW(&windowClass), "RegisterClassExW");
+    return Checked(CreateWindowExW(0, windowClass.lpszClassName, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
+                                   GetModuleHandleW(nullptr), nullptr),
+                   "CreateWindowExW");
   }();
   return window;
 }
@@ -29,9 +32,10 @@ HWND TimerWindow(WNDPROC procedure) {
 }  // namespace
 
 void TWin32TimerPeer::Start(int milliseconds) {
+  Checked(SetTimer(TimerWindow(&WindowProc), reinterpret_cast<UINT_PTR>(this), static_cast<UINT>(milliseconds), nullptr),
+          "SetTimer");
   FActive = true;
   Running().insert(this);
-  SetTimer(TimerWindow(&WindowProc), reinterpret_cast<UINT_PTR>(this), static_cast<UINT>(milliseconds), nullptr);
 }
 
 void TWin32TimerPeer::Stop() {
@@ -42,10 +46,12 @@ void TWin32TimerPeer::Stop() {
 }
 
 LRESULT CALLBACK TWin32TimerPeer::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_TIMER) {
-    auto* peer = reinterpret_cast<TWin32TimerPeer*>(wParam);
-    if (Running().count(peer)) peer->FTimer.Tick();
-    return 0;
-  }
-  return DefWindowProcW(window, message, wParam, lParam);
+  return GuardedCall(
+      [&]() -> LRESULT {
+        if (message != WM_TIMER) return DefWindowProcW(window, message, wParam, lParam);
+        auto* peer = reinterpret_cast<TWin32TimerPeer*>(wParam);
+        if (Running().count(peer)) peer->FTimer.Tick();
+        return 0;
+      },
+      LRESULT(0));
 }

@@ -1,6 +1,7 @@
 #include "Win32WidgetSet.h"
 
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <utility>
 #include <vector>
@@ -9,22 +10,13 @@
 #include "RankListPeer.h"
 #include "Win32Convert.h"
 #include "Win32Edit.h"
+#include "Win32Error.h"
 #include "Win32Peer.h"
 #include "Win32PopupMenu.h"
 #include "Win32TimerPeer.h"
-#include "platform/gui/Form.h"
-
-TWin32WidgetSet::TWin32WidgetSet() : FMeasureDC(CreateCompatibleDC(nullptr)) {
-  // Text is measured on the colour surface it is painted on: glyphs hinted for a monochrome one
-  // advance differently.
-  void* bits = nullptr;
-  FMeasureBitmap = CreatePixelBitmap(FMeasureDC, 1, 1, &bits);
-  SelectObject(FMeasureDC, FMeasureBitmap);
-}
+#include "platform/gui/Application.h"
 
 TWin32WidgetSet::~TWin32WidgetSet() {
-  DeleteDC(FMeasureDC);
-  DeleteObject(FMeasureBitmap);
   if (FIcon) DestroyIcon(FIcon);
 }
 
@@ -65,24 +57,23 @@ HICON TWin32WidgetSet::IconFromPicture(const TPicture& picture) {
   header.bV5BlueMask = 0x000000FF;
   header.bV5AlphaMask = 0xFF000000;
   void* bits = nullptr;
-  const HDC screen = GetDC(nullptr);
-  const HBITMAP colour = CreateDIBSection(screen, reinterpret_cast<BITMAPINFO*>(&header), DIB_RGB_COLORS, &bits,
-                                          nullptr, 0);
-  ReleaseDC(nullptr, screen);
-  if (!colour) return nullptr;
+  const HBITMAP colour = Checked(CreateDIBSection(nullptr, reinterpret_cast<BITMAPINFO*>(&header), DIB_RGB_COLORS,
+                                                  &bits, nullptr, 0),
+                                 "CreateDIBSection");
   std::memcpy(bits, picture.Pixels.data(), picture.Pixels.size());
   // The alpha channel decides; the mask is only required to be there.
   const HBITMAP mask = CreateBitmap(picture.Width, picture.Height, 1, 1, nullptr);
   ICONINFO info{TRUE, 0, 0, mask, colour};
-  const HICON icon = CreateIconIndirect(&info);
-  DeleteObject(mask);
+  const HICON icon = mask ? CreateIconIndirect(&info) : nullptr;
+  const DWORD error = GetLastError();
+  if (mask) DeleteObject(mask);
   DeleteObject(colour);
+  if (!icon) throw EWin32Error(mask ? "CreateIconIndirect" : "CreateBitmap", error);
   return icon;
 }
 
 void TWin32WidgetSet::SetProgramIcon(const TPicture& icon) {
   const HICON made = IconFromPicture(icon);
-  if (!made) return;
   TWin32Peer::SetTopLevelIcon(made);
   if (FIcon) DestroyIcon(FIcon);
   FIcon = made;
@@ -95,36 +86,34 @@ TRect TWin32WidgetSet::DesktopRect() const {
 
 int TWin32WidgetSet::TextWidth(const TFont& font, const std::string& text) const {
   const std::wstring wide = Wide(text);
-  const HGDIOBJ old = SelectObject(FMeasureDC, FontHandle(font));
+  const HDC measure = FMeasure.DC();
+  const HGDIOBJ old = SelectObject(measure, FontHandle(font));
   RECT box{0, 0, 0, 0};
   const UINT flags = DT_SINGLELINE | DT_NOPREFIX | DT_EXPANDTABS;
-  DrawTextW(FMeasureDC, wide.c_str(), static_cast<int>(wide.size()), &box, flags | DT_CALCRECT);
+  DrawTextW(measure, wide.c_str(), static_cast<int>(wide.size()), &box, flags | DT_CALCRECT);
+  SelectObject(measure, old);
   // Glyphs placed at rounded positions can put the last one's ink a pixel or two past the
   // advance; a label as wide as its text must show all of it, so the ink is looked at too.
   const int advance = box.right - box.left;
   const int height = box.bottom - box.top;
   const int room = advance + height;
-  void* bits = nullptr;
-  const HBITMAP ink = room > 0 && height > 0 ? CreatePixelBitmap(FMeasureDC, room, height, &bits) : nullptr;
+  if (room <= 0 || height <= 0) return advance;
+  TPixelSurface ink(room, height);
+  const HGDIOBJ inkOld = SelectObject(ink.DC(), FontHandle(font));
+  RECT area{0, 0, room, height};
+  SetBkMode(ink.DC(), TRANSPARENT);
+  SetTextColor(ink.DC(), RGB(255, 255, 255));
+  DrawTextW(ink.DC(), wide.c_str(), static_cast<int>(wide.size()), &area, flags);
+  GdiFlush();
+  SelectObject(ink.DC(), inkOld);
   int width = advance;
-  if (ink) {
-    const HGDIOBJ oldBitmap = SelectObject(FMeasureDC, ink);
-    RECT area{0, 0, room, height};
-    SetBkMode(FMeasureDC, TRANSPARENT);
-    SetTextColor(FMeasureDC, RGB(255, 255, 255));
-    DrawTextW(FMeasureDC, wide.c_str(), static_cast<int>(wide.size()), &area, flags);
-    GdiFlush();
-    const auto* pixels = static_cast<const std::uint32_t*>(bits);
-    for (int y = 0; y < height; ++y)
-      for (int x = room - 1; x >= width; --x)
-        if (pixels[y * room + x] & 0xFFFFFF) {
-          width = x + 1;
-          break;
-        }
-    SelectObject(FMeasureDC, oldBitmap);
-    DeleteObject(ink);
-  }
-  SelectObject(FMeasureDC, old);
+  const auto* pixels = static_cast<const std::uint32_t*>(ink.Bits());
+  for (int y = 0; y < height; ++y)
+    for (int x = room - 1; x >= width; --x)
+      if (pixels[y * room + x] & 0xFFFFFF) {
+        width = x + 1;
+        break;
+      }
   return width;
 }
 
@@ -137,7 +126,9 @@ int TWin32WidgetSet::HintDelay() const {
 void TWin32WidgetSet::Beep() { MessageBeep(MB_OK); }
 
 void TWin32WidgetSet::ErrorBox(const std::string& title, const std::string& text) {
-  MessageBoxW(GetActiveWindow(), Wide(text).c_str(), Wide(title).c_str(), MB_ICONSTOP | MB_OK);
+  // Nothing is left to report through when the box itself cannot be shown but the error stream.
+  if (!MessageBoxW(GetActiveWindow(), Wide(text).c_str(), Wide(title).c_str(), MB_ICONSTOP | MB_OK))
+    std::fprintf(stderr, "%s: %s\n", title.c_str(), text.c_str());
 }
 
 void TWin32WidgetSet::MessageDlg(const std::string& title, const std::string& text) {
@@ -161,7 +152,7 @@ void NoteInput(const MSG& message) {
       return;
   }
   if (TWin32Peer* root = TWin32Peer::FromWindow(GetAncestor(message.hwnd, GA_ROOT)))
-    if (auto* form = dynamic_cast<TForm*>(root->Control())) form->DoInput();
+    if (TWindowEvents* events = root->WindowEvents()) Application().Guard([&] { events->WindowInput(); });
 }
 
 }  // namespace

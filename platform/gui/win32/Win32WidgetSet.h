@@ -2,13 +2,16 @@
 // by the layer (RankListPeer.h), SetTimer timers, the system's error box and a message dialog.
 #pragma once
 
+#include "PixelSurface.h"
 #include "Win32Api.h"
 #include "platform/gui/WidgetSet.h"
 
 class TWin32WidgetSet final : public TWidgetSet {
  public:
-  TWin32WidgetSet();
+  TWin32WidgetSet() = default;
   ~TWin32WidgetSet() override;
+  TWin32WidgetSet(const TWin32WidgetSet&) = delete;
+  TWin32WidgetSet& operator=(const TWin32WidgetSet&) = delete;
 
   std::unique_ptr<TControlPeer> CreatePeer(TControl& control, const TPeerStyle& style) override;
   std::unique_ptr<TControlPeer> CreateListPeer() override;
@@ -29,7 +32,8 @@ class TWin32WidgetSet final : public TWidgetSet {
   static HICON IconFromPicture(const TPicture& picture);
 
  private:
-  HDC FMeasureDC;
-  HBITMAP FMeasureBitmap;
+  // Text is measured on the colour surface it is painted on: glyphs hinted for a monochrome one
+  // advance differently.
+  TPixelSurface FMeasure{1, 1};
   HICON FIcon = nullptr;
 };

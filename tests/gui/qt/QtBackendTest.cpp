@@ -34,6 +34,38 @@ TEST(QtInput, ReachesTheButtonUnderTheErrorGuard) {
   EXPECT_EQ("boom.", recorder.Boxes[0].Text);
 }
 
+// Window reports that fail on their own, without the form's guard around them.
+struct TThrowingWindowEvents : TWindowEvents {
+  void WindowClosed() override { throw std::runtime_error("close failed"); }
+  void WindowActivated(bool) override { throw std::runtime_error("activation failed"); }
+  void WindowInput() override { throw std::runtime_error("input failed"); }
+};
+
+TEST(QtWindowEvents, AFailingReportShowsTheStopBoxAndTheProgramGoesOn) {
+  TBoxRecorder recorder;
+  TForm form(nullptr);
+  auto* button = new TBitBtn(&form);
+  button->SetParent(&form);
+  button->SetBounds(0, 0, 50, 20);
+  int clicks = 0;
+  button->OnClick = [&] { ++clicks; };
+  form.Show();
+  TThrowingWindowEvents failing;
+  form.Peer().SetWindowEvents(&failing);
+  QtWidget(form)->close();
+  ASSERT_FALSE(recorder.Boxes.empty());
+  EXPECT_EQ(TBoxRequest::TIcon::Stop, recorder.Boxes.back().Icon);
+  EXPECT_EQ("close failed.", recorder.Boxes.back().Text);
+  // The press reports input first, which fails too; the click still reaches the button.
+  recorder.Boxes.clear();
+  QtWidget(form)->show();
+  QTest::mouseClick(QtWidget(*button), Qt::LeftButton);
+  EXPECT_EQ(1, clicks);
+  ASSERT_FALSE(recorder.Boxes.empty());
+  EXPECT_EQ("input failed.", recorder.Boxes.front().Text);
+  form.Peer().SetWindowEvents(&form);
+}
+
 TEST(QtInput, KeyAutoRepeatDoesNotClickAgainWhetherQtMarksItOrNot) {
   TForm form(nullptr);
   auto* button = new TBitBtn(&form);

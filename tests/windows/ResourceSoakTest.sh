@@ -1,0 +1,115 @@
+#!/usr/bin/env bash
+# Soak test of the Windows program under Wine on the X display in DISPLAY: its GDI objects and
+# kernel handles stay flat over a thousand gestures on the list and a hundred presses of the
+# create button, with Word.Application registered to a recording server that stays up and answers
+# at once. The counts come from resource_probe and are printed; a count of 0 measured nothing and
+# fails.
+# Usage: ResourceSoakTest.sh <TavreloPrint.exe> <word_recorder_server.exe> <window_probe.exe>
+#        <resource_probe.exe> <Shablons folder>
+set -euo pipefail
+program=$(realpath "$1") recorder=$(realpath "$2") probe=$(realpath "$3") counter=$(realpath "$4")
+templates=$(realpath "$5")
+
+caption='TavreloPrint ' title=Tavreloprint highlight='0 120 215'
+classId='{6A1E5C2B-3F4D-4E8A-9B7C-1D2E3F4A5B6E}'
+gestures=1000 presses=100
+# Growth that still counts as flat: far below one object per press or per gesture.
+allowance=10
+work=$(mktemp -d)
+journal=$work/journal.log
+stopServer=$work/stop
+failures=0
+fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
+probe() { wine "$probe" "$@" 2>/dev/null | tr -d '\r'; }
+cleanup() {
+  probe close "$caption" >/dev/null || true
+  touch "$stopServer"
+  wine reg delete 'HKLM\Software\Classes\Word.Application' /f >/dev/null 2>&1 || true
+  wine reg delete "HKLM\\Software\\Classes\\CLSID\\$classId" /f >/dev/null 2>&1 || true
+  sleep 0.5
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+wine reg add 'HKLM\Software\Classes\Word.Application\CLSID' /ve /d "$classId" /f >/dev/null
+wine reg add "HKLM\\Software\\Classes\\CLSID\\$classId\\LocalServer32" /ve \
+  /d "\"$(winepath -w "$recorder")\" \"$(winepath -w "$journal")\" --until \"$(winepath -w "$stopServer")\"" /f >/dev/null
+
+folder=$work/Labels
+mkdir -p "$folder"
+cp -r "$templates" "$folder/Shablons"
+(cd "$folder" && exec wine "$program" >/dev/null 2>&1) &
+shown=$(probe wait "$caption" 20) || { echo "FAIL: no window titled '$caption'" >&2; exit 1; }
+originX=$(echo "$shown" | cut -d' ' -f5) originY=$(echo "$shown" | cut -d' ' -f6)
+
+# Row r (0-based) of the list and the create button, in screen coordinates.
+rowX=$((originX + 100)) buttonX=$((originX + 383)) buttonY=$((originY + 308))
+rowY() { echo $((originY + 121 + 19 * $1)); }
+
+# Clicks on the rows in turn; every hundredth rests on its row until the sheet preview shows.
+gesture() {
+  local from=$1 count=$2 steps=()
+  for ((i = from; i < from + count; i++)); do
+    steps+=(mousemove "$rowX" "$(rowY $((i % 12)))" click 1 sleep 0.005)
+    ((i % 100 == 99)) && steps+=(mousemove_relative 1 0 sleep 0.8)
+  done
+  xdotool "${steps[@]}"
+}
+# Presses of the create button on row 6, each once the server has made the previous document.
+documents() {
+  local made
+  made=$(grep -c 'Invoke Add' "$journal" 2>/dev/null) || true
+  echo "${made:-0}"
+}
+press() {
+  local made
+  for ((i = 0; i < $1; i++)); do
+    made=$(documents)
+    xdotool mousemove "$rowX" "$(rowY 5)" click 1 mousemove "$buttonX" "$buttonY" click 1
+    for _ in $(seq 500); do
+      [ "$(documents)" -gt "$made" ] && continue 2
+      sleep 0.02
+    done
+    fail "press $((i + 1)): the server made no document"
+    return
+  done
+}
+# Prints "gdi <n> handles <m>" once the program has settled.
+measure() {
+  xdotool mousemove 0 0
+  sleep 1.5
+  wine "$counter" "$caption" 2>&1 | tr -d '\r'
+}
+
+# First uses (fonts, the back buffer, the automation channel) are not leaks.
+gesture 0 24
+press 2
+base=$(measure)
+started=$SECONDS
+gesture 0 "$gestures"
+afterGestures=$(measure)
+echo "$gestures gestures took $((SECONDS - started)) s"
+started=$SECONDS
+press "$presses"
+afterPresses=$(measure)
+echo "$presses presses took $((SECONDS - started)) s"
+echo "GDI objects and kernel handles: at start: $base; after $gestures gestures: $afterGestures;" \
+  "after $presses presses: $afterPresses"
+
+probe dialog "$title" 0 >/dev/null && fail "a box is open: $(probe dialog "$title" 0)"
+[ "$(probe pixel "$caption" 100 216)" = "$highlight" ] || fail "row 6 is not the selected row after the presses"
+count() { echo "$1" | sed -n "s/.*$2 \([0-9]*\).*/\1/p"; }
+for kind in gdi handles; do
+  start=$(count "$base" $kind)
+  [ -n "$start" ] && [ "$start" -gt 0 ] || { fail "no $kind count at start: '$base'"; continue; }
+  for reading in "$afterGestures" "$afterPresses"; do
+    now=$(count "$reading" $kind)
+    [ -n "$now" ] && [ "$now" -le $((start + allowance)) ] || fail "$kind grew from $start to '${now:-nothing}'"
+  done
+done
+
+probe close "$caption" >/dev/null
+probe gone "$caption" 10 || fail "the window did not close"
+wait || fail "the program exited with $?"
+[ "$failures" -eq 0 ] || exit 1
+echo "resources stayed flat"
