@@ -23,7 +23,18 @@ winFolder='C:\Tavrelo Test\Label Templates'
 folder=$(winepath -u "$winFolder")
 startMenu="$(winepath -u 'C:\ProgramData')/Microsoft/Windows/Start Menu/Programs/TavreloPrint"
 uninstallKey='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\TavreloPrint'
-regValue() { wine reg query "$uninstallKey" /v "$1" 2>/dev/null | tr -d '\r' | awk -v name="$1" '$1 == name { $1 = $2 = ""; sub(/^ +/, ""); print }'; }
+# A query can come back empty while Wine's registry is still busy after the program's run: an
+# empty answer is asked again before it counts.
+regValue() {
+  local value=
+  for _ in 1 2 3; do
+    value=$(wine reg query "$uninstallKey" /v "$1" 2>/dev/null | tr -d '\r' |
+      awk -v name="$1" '$1 == name { $1 = $2 = ""; sub(/^ +/, ""); print }')
+    [ -n "$value" ] && break
+    sleep 1
+  done
+  printf '%s' "$value"
+}
 
 # /D and _?= take the rest of the command line, spaces included, unquoted and last; wine would
 # quote them as one argument, cmd passes the line as it is. The program is started from its own
@@ -53,8 +64,10 @@ if [ -f "$shortcut" ]; then
 else
   fail "no Start-menu shortcut to the program"
 fi
-[ "$(regValue DisplayVersion)" = "$version" ] || fail "DisplayVersion is '$(regValue DisplayVersion)'"
-[ "$(regValue UninstallString)" = "\"$winFolder\\Uninstall.exe\"" ] || fail "UninstallString is '$(regValue UninstallString)'"
+displayVersion=$(regValue DisplayVersion)
+[ "$displayVersion" = "$version" ] || fail "DisplayVersion is '$displayVersion'"
+uninstallString=$(regValue UninstallString)
+[ "$uninstallString" = "\"$winFolder\\Uninstall.exe\"" ] || fail "UninstallString is '$uninstallString'"
 
 # _?= runs the uninstaller in place, so that Wine returns when it is done; it leaves only itself.
 run "$folder/Uninstall.exe" "/S _?=$winFolder" || fail "uninstaller exited with $?"
