@@ -230,7 +230,7 @@ TEST(ModalForm, ReturnEnterAndEscapeClickTheDefaultAndCancelButtons) {
 
 TEST(ModalForm, ClosingTheWindowCancelsAndAResultEndsTheRun) {
   TDialogHarness dialog;
-  EXPECT_EQ(TModalResult::Cancel, dialog.Run([&] { dialog.Form.DoClose(); }));
+  EXPECT_EQ(TModalResult::Cancel, dialog.Run([&] { FakePeer(dialog.Form).Events->WindowClosed(); }));
   // A result set while it runs hides the window: the run ends with it.
   EXPECT_EQ(TModalResult::Ok, dialog.Run([&] {
               dialog.Ok->Click();
@@ -241,7 +241,7 @@ TEST(ModalForm, ClosingTheWindowCancelsAndAResultEndsTheRun) {
   EXPECT_EQ(TModalResult::Cancel, dialog.Run([&] {
               dialog.Form.KeyDown(Key(TKey::Return));
               EXPECT_TRUE(dialog.Form.Visible());
-              dialog.Form.DoClose();
+              FakePeer(dialog.Form).Events->WindowClosed();
             }));
 }
 
