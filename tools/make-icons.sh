@@ -2,7 +2,8 @@
 # Makes the program's icon sizes from the artwork, resources/tavreloprint.png (256 x 256): the
 # sizes up from 40 px are scaled from it; 16, 20, 24 and 32 px are drawn on the pixel grid from
 # the same shapes (the rounded square, the yellow band, the white two-by-two grid and, where it
-# fits, the letters), since scaled down they would blur. Writes resources/tavreloprint-<size>.png.
+# fits, the letters), since scaled down they would blur. Writes resources/tavreloprint-<size>.png
+# and the Windows icon with all of them, resources/windows/TavreloPrint.ico.
 # Usage: tools/make-icons.sh   (needs ImageMagick's convert)
 set -eu
 resources=$(cd "$(dirname "$0")/../resources" && pwd)
@@ -50,3 +51,7 @@ draw 24  0      3      3    6    4          10  1    6     4     2 \
 draw 32  1      4      5    7    6          14  2    7     5     2 \
   "rectangle 11,6 15,6 rectangle 13,7 13,10 rectangle 17,6 19,6 rectangle 17,7 17,10 rectangle 20,7 20,7 rectangle 18,8 19,8"
 
+# The Windows icon (program and installer) holds every size.
+cd "$resources"
+"$convert" tavreloprint-16.png tavreloprint-20.png tavreloprint-24.png tavreloprint-32.png \
+  tavreloprint-40.png tavreloprint-48.png tavreloprint-64.png tavreloprint.png windows/TavreloPrint.ico

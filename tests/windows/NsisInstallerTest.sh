@@ -1,12 +1,19 @@
 #!/usr/bin/env bash
-# Builds the Windows installer from an already built tree with CPack's NSIS generator, installs it
-# silently under Wine into a folder whose name has spaces, checks what it put there, runs the
-# black-box test against the installed program started from its shortcut, and uninstalls.
+# Builds the Windows installer from an already built tree with CPack's NSIS generator (which packs
+# a release build of the program), installs it silently under Wine into a folder whose name has
+# Cyrillic letters and spaces, checks what it put there and what Add or Remove Programs shows,
+# runs the black-box test against the installed program started from its shortcut, checks that
+# neither installer nor uninstaller goes on while the program runs, and that installing and
+# uninstalling leaves no file, folder or registry key behind.
 # Runs in the prefix named by WINEPREFIX, on the display named by DISPLAY.
 # Usage: NsisInstallerTest.sh <cpack> <build dir> <version> <source Shablons folder>
 #        <ProgramBlackBoxTest.sh> <word_recorder_server.exe> <window_probe.exe> <argument_recorder.exe>
+#        <resource_reader.exe> <company>
 set -euo pipefail
-cpack=$1 build=$2 version=$3 templates=$4 blackBox=$5 recorder=$6 probe=$7 opener=$8
+cpack=$1 build=$2 version=$3 templates=$4 blackBox=$5 recorder=$6 probe=$7 opener=$8 reader=$9
+company=${10}
+# Wine reads command lines and file names in the locale's character set.
+export LC_ALL=C.UTF-8
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -18,28 +25,53 @@ fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
 installer=$work/TavreloPrint-$version-win64.exe
 [ -f "$installer" ] || { fail "no installer named $(basename "$installer")"; ls "$work" >&2; exit 1; }
 file -b "$installer" | grep -q '^PE32+ executable (GUI) x86-64' || fail "installer is $(file -b "$installer")"
+installerResources=$(wine "$reader" "$installer" | tr -d '\r')
+for line in "version $version.0 $version.0" "string ProductName=TavreloPrint" "string CompanyName=$company" \
+            "string FileDescription=Установка TavreloPrint" "string ProductVersion=$version"; do
+  grep -qxF "$line" <<<"$installerResources" || fail "installer's version resource lacks '$line'"
+done
 
-winFolder='C:\Tavrelo Test\Label Templates'
+winFolder='C:\Program Files\Шаблоны Tavrelo'
 folder=$(winepath -u "$winFolder")
-startMenu="$(winepath -u 'C:\ProgramData')/Microsoft/Windows/Start Menu/Programs/TavreloPrint"
+programs="$(winepath -u "$(wine cmd /c echo '%APPDATA%' | tr -d '\r')")/Microsoft/Windows/Start Menu/Programs"
+shortcut="$programs/TavreloPrint.lnk"
 uninstallKey='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\TavreloPrint'
-# A query can come back empty while Wine's registry is still busy after the program's run: an
-# empty answer is asked again before it counts.
+# regValue <name>: "<type> <data>". A query can come back empty while Wine's registry is still busy
+# after the program's run: an empty answer is asked again before it counts.
 regValue() {
   local value=
   for _ in 1 2 3; do
     value=$(wine reg query "$uninstallKey" /v "$1" 2>/dev/null | tr -d '\r' |
-      awk -v name="$1" '$1 == name { $1 = $2 = ""; sub(/^ +/, ""); print }')
+      awk -v name="$1" '$1 == name { $1 = ""; sub(/^ +/, ""); print }')
     [ -n "$value" ] && break
     sleep 1
   done
   printf '%s' "$value"
 }
+# expectReg <name> <"type data">: reads the value once, for the check and for the message.
+expectReg() {
+  local value
+  value=$(regValue "$1")
+  [ "$value" = "$2" ] || fail "$1 is '$value'"
+}
+probe() { wine "$probe" "$@" 2>/dev/null | tr -d '\r'; }
 
 # /D and _?= take the rest of the command line, spaces included, unquoted and last; wine would
-# quote them as one argument, cmd passes the line as it is. The program is started from its own
-# folder, whose name may have spaces too.
+# quote them as one argument, cmd passes the line as it is.
 run() { (cd "$(dirname "$1")" && wine cmd /c "$(basename "$1") $2"); }
+# The uninstaller copies itself out of the folder and returns at once; the copy removes the folder.
+uninstall() {
+  run "$folder/Uninstall.exe" "/S" || fail "uninstaller exited with $?"
+  for _ in $(seq 600); do [ -e "$folder" ] || return 0; sleep 0.1; done
+  fail "the install folder is still there a minute after uninstalling: $(find "$folder" | tr '\n' ' ')"
+}
+# The prefix's files and registry keys, to compare before installing and after uninstalling.
+snapshot() {
+  (cd "$WINEPREFIX/drive_c" && find . -path './users/*/Temp' -prune -o -print | sort) >"$1.files"
+  wine regedit /E "$(winepath -w "$1.reg")" >/dev/null 2>&1
+  iconv -f UTF-16 -t UTF-8 "$1.reg" | tr -d '\r' | grep '^\[' | sort >"$1.keys"
+}
+
 run "$installer" "/S /D=$winFolder" || fail "installer exited with $?"
 for template in "$templates"/*.dot; do
   cmp -s "$template" "$folder/Shablons/$(basename "$template")" || fail "not installed as shipped: $(basename "$template")"
@@ -47,34 +79,67 @@ done
 [ "$(find "$folder/Shablons" -type f | wc -l)" -eq "$(find "$templates" -name '*.dot' | wc -l)" ] ||
   fail "Shablons holds: $(ls "$folder/Shablons" | tr '\n' ' ')"
 [ -f "$folder/Uninstall.exe" ] || fail "no uninstaller in $winFolder"
-[ -f "$startMenu/Uninstall.lnk" ] || fail "no Start-menu folder with the uninstaller"
-cmp -s "$build/app/TavreloPrint.exe" "$folder/TavreloPrint.exe" || fail "TavreloPrint.exe not installed as built"
+program=$folder/TavreloPrint.exe
+file -b "$program" | grep -q '^PE32+ executable (GUI) x86-64' || fail "TavreloPrint.exe is $(file -b "$program")"
+# A release build, stripped: no debugging sections.
+! x86_64-w64-mingw32-objdump -h "$program" | grep -q '\.debug_' || fail "the installed program carries debugging data"
 [ -f "$folder/LICENSE.txt" ] || fail "no LICENSE.txt"
 grep -qx 'This software is based in part on the work of the Independent JPEG Group.' <(tr -d '\r' <"$folder/JPEG-NOTICE.txt") ||
   fail "no libjpeg notice"
 [ -f "$folder/libjpeg-turbo-LICENSE.txt" ] || fail "no libjpeg-turbo licence"
-shortcut="$startMenu/TavreloPrint.lnk"
+
+expectReg DisplayName "REG_SZ TavreloPrint"
+expectReg DisplayVersion "REG_SZ $version"
+expectReg Publisher "REG_SZ $company"
+expectReg UninstallString "REG_SZ \"$winFolder\\Uninstall.exe\""
+expectReg InstallLocation "REG_SZ $winFolder"
+expectReg DisplayIcon "REG_SZ $winFolder\\TavreloPrint.exe,0"
+expectReg NoModify "REG_DWORD 0x1"
+expectReg NoRepair "REG_DWORD 0x1"
+read -r sizeType sizeValue <<<"$(regValue EstimatedSize)"
+kilobytes=$(du -sk "$folder" | cut -f1)
+[ "$sizeType" = REG_DWORD ] && [ $((sizeValue)) -gt $((kilobytes / 2)) ] && [ $((sizeValue)) -le "$kilobytes" ] ||
+  fail "EstimatedSize is '$sizeType $sizeValue' for $kilobytes KB installed"
+
 if [ -f "$shortcut" ]; then
   # The link's strings are UTF-16, each after its length; the working folder is the one that
-  # ends with the install folder (the program's own path is stored in ANSI).
+  # ends with the install folder.
   strings -el "$shortcut" | awk -v want="$winFolder" 'substr($0, length($0) - length(want) + 1) == want { found = 1 }
     END { exit !found }' || fail "the shortcut's working folder is not $winFolder"
-  bash "$blackBox" "$folder/TavreloPrint.exe" "$recorder" "$probe" "$opener" "$templates" "$folder" "$shortcut" ||
+  bash "$blackBox" "$program" "$recorder" "$probe" "$opener" "$templates" "$folder" "$shortcut" ||
     fail "black-box test of the installed program"
 else
-  fail "no Start-menu shortcut to the program"
+  fail "no Start-menu shortcut to the program in $programs"
 fi
-displayVersion=$(regValue DisplayVersion)
-[ "$displayVersion" = "$version" ] || fail "DisplayVersion is '$displayVersion'"
-uninstallString=$(regValue UninstallString)
-[ "$uninstallString" = "\"$winFolder\\Uninstall.exe\"" ] || fail "UninstallString is '$uninstallString'"
 
-# _?= runs the uninstaller in place, so that Wine returns when it is done; it leaves only itself.
-run "$folder/Uninstall.exe" "/S _?=$winFolder" || fail "uninstaller exited with $?"
-[ ! -e "$folder/Shablons" ] || fail "Shablons left behind: $(ls "$folder/Shablons" | tr '\n' ' ')"
-[ ! -e "$folder/TavreloPrint.exe" ] || fail "TavreloPrint.exe left behind"
-[ ! -e "$startMenu" ] || fail "Start-menu folder left behind"
+# While the program runs, a silent installer or uninstaller gives up and leaves it as it is.
+(cd "$folder" && exec wine "$program" >/dev/null 2>&1) &
+if probe wait 'TavreloPrint ' 20 >/dev/null; then
+  status=0
+  run "$installer" "/S /D=$winFolder" || status=$?
+  [ "$status" -eq 2 ] || fail "the installer went on while the program ran (exit $status)"
+  status=0
+  run "$folder/Uninstall.exe" "/S _?=$winFolder" || status=$?
+  [ "$status" -eq 2 ] || fail "the uninstaller went on while the program ran (exit $status)"
+  [ -f "$program" ] && [ -f "$shortcut" ] || fail "the program or its shortcut went while it ran"
+  probe close 'TavreloPrint ' >/dev/null || fail "the program did not close"
+else
+  fail "the installed program did not start"
+fi
+wait
+uninstall
+[ ! -e "$shortcut" ] || fail "the Start-menu shortcut is left behind"
 [ -z "$(regValue DisplayName)" ] || fail "uninstall entry left behind"
+
+# Install and uninstall again on a prefix as it was: everything installed goes with the program.
+snapshot "$work/before"
+run "$installer" "/S /D=$winFolder" || fail "installer exited with $?"
+uninstall
+snapshot "$work/after"
+leftFiles=$(comm -13 "$work/before.files" "$work/after.files")
+[ -z "$leftFiles" ] || fail "files or folders left behind: $leftFiles"
+leftKeys=$(comm -13 "$work/before.keys" "$work/after.keys")
+[ -z "$leftKeys" ] || fail "registry keys left behind: $leftKeys"
 
 [ "$failures" -eq 0 ] || exit 1
 echo "installer $(basename "$installer"): all checks passed"
