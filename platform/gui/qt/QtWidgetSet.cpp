@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPixmap>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
@@ -17,6 +18,20 @@
 #include "QtPeer.h"
 #include "QtTimerPeer.h"
 #include "RankListWidget.h"
+#include "X11WindowWatch.h"
+
+namespace {
+
+// Runs a modal box over the active window, then gives that window the keyboard back. Without a
+// window manager nobody else does: the focus would stay on the root window, and the window would
+// stay inactive until clicked.
+void RunModal(QDialog& box) {
+  const QPointer<QWidget> owner = box.parentWidget();
+  box.exec();
+  if (owner && owner->isVisible() && !owner->isMinimized()) owner->activateWindow();
+}
+
+}  // namespace
 
 TQtWidgetSet::TQtWidgetSet(int& argc, char** argv) : FApplication(argc, argv) {
   ReleaseDisplayCheck();
@@ -29,6 +44,7 @@ std::unique_ptr<TControlPeer> TQtWidgetSet::CreatePeer(TControl& control, const 
     widget = new TFormWidget(control);
     widget->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                            Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    TX11WindowWatch::Attach(*widget);
   } else if (style.Popup) {
     widget = new TControlWidget(control);
     widget->setWindowFlags(Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus);
@@ -73,7 +89,7 @@ void TQtWidgetSet::Beep() { QApplication::beep(); }
 void TQtWidgetSet::ErrorBox(const std::string& title, const std::string& text) {
   QMessageBox box(QMessageBox::Critical, QString::fromStdString(title), QString::fromStdString(text), QMessageBox::Ok,
                   QApplication::activeWindow());
-  box.exec();
+  RunModal(box);
 }
 
 void TQtWidgetSet::MessageDlg(const std::string& title, const std::string& text) {
@@ -97,7 +113,7 @@ void TQtWidgetSet::MessageDlg(const std::string& title, const std::string& text)
   layout->setSizeConstraint(QLayout::SetFixedSize);
   dialog.adjustSize();
   dialog.move(screen->geometry().center() - dialog.rect().center());
-  dialog.exec();
+  RunModal(dialog);
 }
 
 int TQtWidgetSet::Run() { return QApplication::exec(); }
