@@ -14,6 +14,7 @@
 
 #include "ControlWidget.h"
 #include "DisplayCheck.h"
+#include "QtAccessible.h"
 #include "QtConvert.h"
 #include "QtPeer.h"
 #include "QtTimerPeer.h"
@@ -36,6 +37,7 @@ void RunModal(QDialog& box) {
 TQtWidgetSet::TQtWidgetSet(int& argc, char** argv) : FApplication(argc, argv) {
   ReleaseDisplayCheck();
   InstallFontSubstitutions();
+  InstallAccessibility();
 }
 
 std::unique_ptr<TControlPeer> TQtWidgetSet::CreatePeer(TControl& control, const TPeerStyle& style) {
