@@ -21,6 +21,13 @@ void TPreviewPopupModel::PointerMoved(int row, TPoint screenPos, TTime now) {
   FPointer = screenPos;
   if (Shown()) {
     if (row == FShownRow) return;
+    if (row >= 0) {
+      // The next entry's preview replaces the shown one at once, as tooltips do: hiding it in
+      // between would flash once per entry that a sweep crosses.
+      FShownRow = row;
+      FAnchor = screenPos;
+      return;
+    }
     Hide();
     FWarmUntil = now + FDelays.Warm;
   }

@@ -15,16 +15,18 @@ class TPreviewPopupModel {
   struct TDelays {
     // How long the pointer rests on an entry before its preview shows (the tooltip delay).
     std::chrono::milliseconds Show{700};
-    // After a preview was left for another entry, the next one follows this quickly...
+    // After a preview was hidden by the pointer leaving the entries, the pointer needs to rest
+    // only this long on an entry...
     std::chrono::milliseconds Reshow{20};
-    // ...as long as the pointer comes to it within this time of leaving.
+    // ...as long as it comes to one within this time of leaving.
     std::chrono::milliseconds Warm{2000};
   };
 
   explicit TPreviewPopupModel(TDelays delays) : FDelays(delays) {}
 
   // The pointer is at `screenPos`, over list entry `row`, or over no entry (-1) or outside the
-  // list. Only a change of position or row counts as movement: the rest starts over.
+  // list. Only a change of position or row counts as movement: the rest starts over. While a
+  // preview is shown, another entry's takes its place at once.
   void PointerMoved(int row, TPoint screenPos, TTime now);
   // The timer the backend arms for NextTick() has fired.
   void Tick(TTime now);

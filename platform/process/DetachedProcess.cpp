@@ -19,11 +19,14 @@ bool IsExecutableFile(const std::string& path) {
   return stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) && access(path.c_str(), X_OK) == 0;
 }
 
+// PATH, or the system's default search path when PATH is unset.
 std::string SearchPath() {
   if (const char* path = std::getenv("PATH")) return path;
-  std::string fallback(confstr(_CS_PATH, nullptr, 0), '\0');
+  const std::size_t size = confstr(_CS_PATH, nullptr, 0);  // with the terminating null
+  if (size <= 1) return "/bin:/usr/bin";
+  std::string fallback(size, '\0');
   confstr(_CS_PATH, fallback.data(), fallback.size());
-  fallback.pop_back();
+  fallback.resize(size - 1);
   return fallback;
 }
 
@@ -31,6 +34,9 @@ std::string SearchPath() {
 
 std::string FindOnPath(const std::string& name) {
   const std::string path = SearchPath();
+  // An empty PATH searches nowhere, rather than the current directory: that is where the
+  // templates live, and nothing there is meant to run.
+  if (path.empty()) return {};
   std::size_t begin = 0;
   while (begin <= path.size()) {
     std::size_t end = path.find(':', begin);

@@ -4,7 +4,8 @@
 #include <string>
 #include <vector>
 
-// The executable file that PATH gives for name, or empty when there is none.
+// The executable file that PATH gives for name, or empty when there is none. An unset PATH
+// means the system's default search path; an empty one finds nothing.
 std::string FindOnPath(const std::string& name);
 
 // Starts program with argv (argv[0] included) in a new session and returns without waiting;

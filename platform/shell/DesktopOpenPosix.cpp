@@ -17,12 +17,13 @@ bool DesktopOpen(const std::string& address) {
   if (middle == 0) {
     // Only calls that are safe between fork and exec from here on.
     setsid();
-    if (fork() == 0) {
+    const pid_t child = fork();
+    if (child == 0) {
       char* const argv[] = {const_cast<char*>("xdg-open"), const_cast<char*>(address.c_str()), nullptr};
       execv(opener.c_str(), argv);
       _exit(127);
     }
-    _exit(0);
+    _exit(child < 0 ? 1 : 0);
   }
   int status = 0;
   while (waitpid(middle, &status, 0) < 0 && errno == EINTR) {

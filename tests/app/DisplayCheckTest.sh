@@ -1,12 +1,18 @@
 #!/usr/bin/env bash
 # Starts the program with displays it cannot use: each must end with status 2 and say what is
-# wrong and how to start it, never abort. Usable displays (offscreen, a virtual X server) must
-# pass the check: the program is then still running when timeout stops it.
+# wrong with every display it tried and how to start it, never abort. Usable displays (offscreen,
+# a virtual X server, a bare Wayland compositor with no X11) must pass the check: the program is
+# then still running when timeout stops it.
 # Usage: DisplayCheckTest.sh <program>
 set -uo pipefail
 program=$1
 failures=0
 fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
+# A private runtime folder, so that no compositor of this machine answers for wayland-0.
+runtime=$(mktemp -d)
+chmod 700 "$runtime"
+compositor=
+trap '[ -n "$compositor" ] && kill $compositor 2>/dev/null; rm -rf "$runtime"' EXIT
 
 # A display number no X server uses here.
 number=61
@@ -17,7 +23,7 @@ expect_refusal() {
   local expected=$1
   shift
   local output status
-  output=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE "$@" \
+  output=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE XDG_RUNTIME_DIR="$runtime" "$@" \
              ASAN_OPTIONS=detect_leaks=0 timeout 20 "$program" 2>&1)
   status=$?
   [ "$status" -eq 2 ] || fail "$* gave exit status $status, not 2: $output"
@@ -27,7 +33,10 @@ expect_refusal() {
 
 expect_refusal "the X display \":$number\" named by DISPLAY cannot be opened" DISPLAY=":$number"
 expect_refusal "DISPLAY is empty" DISPLAY=
-expect_refusal "DISPLAY is not set. WAYLAND_DISPLAY alone is not enough" WAYLAND_DISPLAY=wayland-0
+expect_refusal "no Wayland compositor answers at \"$runtime/wayland-0\" (WAYLAND_DISPLAY is not set)" DISPLAY=":$number"
+expect_refusal "DISPLAY is not set" WAYLAND_DISPLAY=tp-none
+expect_refusal "no Wayland compositor answers at \"$runtime/tp-none\"." WAYLAND_DISPLAY=tp-none
+expect_refusal "XDG_RUNTIME_DIR, where its socket is, is not set" XDG_RUNTIME_DIR=
 expect_refusal "the display platform \"bogus\" is not installed" QT_QPA_PLATFORM=bogus
 expect_refusal "env -u QT_QPA_PLATFORM xvfb-run -a" QT_QPA_PLATFORM=bogus
 expect_refusal "the X display \":$number\" named by DISPLAY cannot be opened" QT_QPA_PLATFORM=xcb DISPLAY=":$number"
@@ -42,5 +51,16 @@ expect_start() {
 expect_start QT_QPA_PLATFORM=offscreen
 expect_start xvfb-run -a
 
+# A bare compositor: WAYLAND_DISPLAY and nothing else, no X11 and no session type.
+XDG_RUNTIME_DIR="$runtime" weston --backend=headless-backend.so --socket=tp-check --idle-time=0 \
+  >"$runtime/weston.log" 2>&1 &
+compositor=$!
+for _ in $(seq 100); do [ -S "$runtime/tp-check" ] && break; sleep 0.1; done
+if [ -S "$runtime/tp-check" ]; then
+  expect_start XDG_RUNTIME_DIR="$runtime" WAYLAND_DISPLAY=tp-check
+else
+  fail "weston did not start: $(cat "$runtime/weston.log")"
+fi
+
 [ "$failures" -eq 0 ] || exit 1
-echo "display check: every unusable display refused with status 2, usable ones accepted"
+echo "display check: every unusable display refused with status 2, usable ones (Wayland alone too) accepted"

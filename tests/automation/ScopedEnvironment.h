@@ -1,4 +1,5 @@
-// Sets an environment variable for a scope and puts back what was there.
+// Sets (or, given no value, unsets) an environment variable for a scope and puts back what was
+// there.
 #pragma once
 
 #include <cstdlib>
@@ -7,9 +8,12 @@
 
 class TScopedEnvironment {
  public:
-  TScopedEnvironment(std::string name, const std::string& value) : FName(std::move(name)) {
+  TScopedEnvironment(std::string name, const std::optional<std::string>& value) : FName(std::move(name)) {
     if (const char* old = std::getenv(FName.c_str())) FOld = old;
-    setenv(FName.c_str(), value.c_str(), 1);
+    if (value)
+      setenv(FName.c_str(), value->c_str(), 1);
+    else
+      unsetenv(FName.c_str());
   }
   ~TScopedEnvironment() {
     if (FOld)

@@ -27,7 +27,7 @@ long=$(field Description | awk 'length > 80')
 depends=$(field Depends)
 [[ $depends == *libqt6widgets6* ]] || fail "Depends not computed from the binary: '$depends'"
 recommends=$(field Recommends)
-for wanted in libreoffice-writer fonts-liberation2; do
+for wanted in libreoffice-writer fonts-liberation2 qt6-wayland; do
   [[ $recommends == *"$wanted"* ]] || fail "Recommends lacks $wanted: '$recommends'"
 done
 

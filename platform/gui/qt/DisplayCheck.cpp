@@ -71,24 +71,27 @@ bool XDisplayOpens() {
   return opened;
 }
 
-bool WaylandDisplayOpens() {
-  QString name = Environment("WAYLAND_DISPLAY");
-  if (name.isEmpty()) name = "wayland-0";
+// Empty when the Wayland display opens; otherwise why not.
+QString WaylandProblem() {
+  const QString named = Environment("WAYLAND_DISPLAY");
+  QString name = named.isEmpty() ? "wayland-0" : named;
   if (!name.startsWith('/')) {
     const QString runtime = Environment("XDG_RUNTIME_DIR");
-    if (runtime.isEmpty()) return false;
+    if (runtime.isEmpty()) return "it needs a Wayland display, and XDG_RUNTIME_DIR, where its socket is, is not set.";
     name = runtime + "/" + name;
   }
+  const QString problem = QString("no Wayland compositor answers at \"%1\"%2.")
+                              .arg(name, named.isEmpty() ? " (WAYLAND_DISPLAY is not set)" : "");
   const QByteArray path = QFile::encodeName(name);
   sockaddr_un address{};
   address.sun_family = AF_UNIX;
-  if (static_cast<std::size_t>(path.size()) >= sizeof address.sun_path) return false;
+  if (static_cast<std::size_t>(path.size()) >= sizeof address.sun_path) return problem;
   std::copy(path.begin(), path.end(), address.sun_path);
   const int socketHandle = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-  if (socketHandle < 0) return false;
+  if (socketHandle < 0) return problem;
   const bool opened = connect(socketHandle, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
   close(socketHandle);
-  return opened;
+  return opened ? QString() : problem;
 }
 
 // Empty when the platform can be used; otherwise why not, as one line.
@@ -100,34 +103,45 @@ QString PlatformProblem(const QString& platform, const QSet<QString>& installed)
   }
   if (platform == "xcb" && !XDisplayOpens()) {
     const QString display = Environment("DISPLAY");
-    if (display.isEmpty()) {
-      QString problem = QString("it needs an X display, and DISPLAY is %1.")
-                            .arg(qEnvironmentVariableIsSet("DISPLAY") ? "empty" : "not set");
-      if (!Environment("WAYLAND_DISPLAY").isEmpty())
-        problem += " WAYLAND_DISPLAY alone is not enough: the program draws through X11 (Xwayland sets DISPLAY).";
-      return problem;
-    }
+    if (display.isEmpty())
+      return QString("it needs an X display, and DISPLAY is %1.")
+          .arg(qEnvironmentVariableIsSet("DISPLAY") ? "empty" : "not set");
     return QString("the X display \"%1\" named by DISPLAY cannot be opened: no X server answers there, or it refuses "
                    "this user.")
         .arg(display);
   }
-  if (platform.startsWith("wayland") && !WaylandDisplayOpens())
-    return "the Wayland display named by WAYLAND_DISPLAY cannot be opened.";
+  if (platform.startsWith("wayland")) return WaylandProblem();
   return {};
 }
+
+// Set when the check chose a platform other than Qt's own choice; undone once Qt has started,
+// so that the programs this one starts choose for themselves.
+bool PlatformOverridden = false;
 
 }  // namespace
 
 bool DisplayUsable(const char* programPath) {
   const QSet<QString> installed = InstalledPlatforms();
-  const QStringList platforms = CandidatePlatforms();
+  const bool chosen = !Environment("QT_QPA_PLATFORM").isEmpty();
+  QStringList platforms = CandidatePlatforms();
+  const qsizetype qtChoices = platforms.size();
+  // Qt's default follows the session type, which a bare compositor or a container may not set:
+  // when its choice cannot be used, the other desktop platform may well be.
+  if (!chosen)
+    for (const QString& platform : {QString("xcb"), QString("wayland")})
+      if (!platforms.contains(platform)) platforms.append(platform);
   QStringList problems;
-  for (const QString& platform : platforms) {
-    const QString problem = PlatformProblem(platform, installed);
-    if (problem.isEmpty()) return true;
+  for (qsizetype i = 0; i < platforms.size(); ++i) {
+    const QString problem = PlatformProblem(platforms[i], installed);
+    if (problem.isEmpty()) {
+      if (i >= qtChoices) {
+        qputenv("QT_QPA_PLATFORM", platforms[i].toLocal8Bit());
+        PlatformOverridden = true;
+      }
+      return true;
+    }
     problems.append(problem);
   }
-  const bool chosen = !Environment("QT_QPA_PLATFORM").isEmpty();
   QString text = "TavreloPrint cannot start: " + (problems.isEmpty() ? "QT_QPA_PLATFORM names no platform." : problems.join("\n  "));
   if (chosen) text += QString("\n(QT_QPA_PLATFORM=%1 chooses the display platform.)").arg(Environment("QT_QPA_PLATFORM"));
   text += QString("\nTo start it on a virtual display:  %1xvfb-run -a %2\n")
@@ -139,4 +153,6 @@ bool DisplayUsable(const char* programPath) {
 void ReleaseDisplayCheck() {
   if (HeldConnection) xcb_disconnect(HeldConnection);
   HeldConnection = nullptr;
+  if (PlatformOverridden) qunsetenv("QT_QPA_PLATFORM");
+  PlatformOverridden = false;
 }

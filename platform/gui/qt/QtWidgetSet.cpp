@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPixmap>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
@@ -21,7 +22,21 @@
 #include "QtPopupMenu.h"
 #include "QtTimerPeer.h"
 #include "RankListWidget.h"
+#include "X11WindowWatch.h"
 #include "platform/gui/MessageDialogLayout.h"
+
+namespace {
+
+// Runs a modal box over the active window, then gives that window the keyboard back. Without a
+// window manager nobody else does: the focus would stay on the root window, and the window would
+// stay inactive until clicked.
+void ExecGivingFocusBack(QDialog& box) {
+  const QPointer<QWidget> owner = box.parentWidget();
+  box.exec();
+  if (owner && owner->isVisible() && !owner->isMinimized()) owner->activateWindow();
+}
+
+}  // namespace
 
 TQtWidgetSet::TQtWidgetSet(int& argc, char** argv) : FApplication(argc, argv) {
   ReleaseDisplayCheck();
@@ -40,6 +55,7 @@ std::unique_ptr<TControlPeer> TQtWidgetSet::CreatePeer(TControl& control, const 
     widget = new TFormWidget(control);
     widget->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                            Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    TX11WindowWatch::Attach(*widget);
   } else if (style.Menu) {
     widget = new TPopupMenuWidget(control);
   } else if (style.TextEntry) {
@@ -88,7 +104,7 @@ void TQtWidgetSet::Beep() { QApplication::beep(); }
 void TQtWidgetSet::ErrorBox(const std::string& title, const std::string& text) {
   QMessageBox box(QMessageBox::Critical, QString::fromStdString(title), QString::fromStdString(text), QMessageBox::Ok,
                   QApplication::activeWindow());
-  box.exec();
+  RunModal(box);
 }
 
 void TQtWidgetSet::MessageDlg(const std::string& title, const std::string& text) {
@@ -112,7 +128,7 @@ void TQtWidgetSet::MessageDlg(const std::string& title, const std::string& text)
   dialog.adjustSize();
   const TPoint position = TMessageDialogLayout::Position(screen, dialog.width(), dialog.height());
   dialog.move(position.X, position.Y);
-  dialog.exec();
+  ExecGivingFocusBack(dialog);
 }
 
 void TQtWidgetSet::RunModal(TControl& window) { RunUntilHidden(*QtWidget(window)); }
