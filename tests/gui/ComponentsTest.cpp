@@ -264,6 +264,32 @@ TEST(LabelWidth, FitsTheCaptionAsTheWidgetSetMeasuresIt) {
   EXPECT_EQ(Bounds(8, 88, 84, 13), label->BoundsRect());
 }
 
+// The fake widget set measures 6 pixels a byte.
+TEST(LabelWidth, GrowsToATextWiderThanItsBoxAndKeepsABoxTheTextFits) {
+  struct TCase {
+    int BoxWidth;
+    const char* Caption;
+    int Width;
+  };
+  for (const TCase& c : {TCase{20, "Справка", 84}, TCase{84, "Справка", 84}, TCase{267, "К-во", 267}, TCase{0, "", 0}}) {
+    TForm form(nullptr);
+    auto* label = new TLabel(&form);
+    label->SetBounds(9, 91, c.BoxWidth, 19);
+    label->SetCaption(c.Caption);
+    EXPECT_EQ(Bounds(9, 91, c.Width, 19), label->BoundsRect()) << c.BoxWidth << " " << c.Caption;
+  }
+  // A longer caption grows the box again; a shorter one leaves the grown box as it is.
+  TForm form(nullptr);
+  auto* label = new TLabel(&form);
+  label->SetBounds(0, 0, 10, 13);
+  label->SetCaption("abc");
+  EXPECT_EQ(18, label->Width());
+  label->SetCaption("abcdef");
+  EXPECT_EQ(36, label->Width());
+  label->SetCaption("a");
+  EXPECT_EQ(36, label->Width());
+}
+
 // Keys reaching the focused button, and how many clicks each sequence makes.
 TEST(ButtonKeys, OnePressOneClick) {
   struct TCase {

@@ -22,6 +22,7 @@ namespace {
 
 const LPARAM Repeat = LPARAM(1) << 30;
 const LPARAM Extended = LPARAM(1) << 24;
+const LPARAM Released = LPARAM(1) << 31;
 
 TEST(Win32Input, KeyMessagesBecomeLayerKeys) {
   struct TCase {
@@ -37,6 +38,8 @@ TEST(Win32Input, KeyMessagesBecomeLayerKeys) {
       {VK_DOWN, Repeat, L"", ssShift, {TKey::Down, "", ssShift, true}},
       {VK_PRIOR, 0, L"", ssNone, {TKey::PageUp, "", ssNone, false}},
       {VK_SPACE, Repeat, L" ", ssNone, {TKey::Space, " ", ssNone, true}},
+      // A release always says the key was down before: it is no repeat, or Space would never click.
+      {VK_SPACE, Repeat | Released, L"", ssNone, {TKey::Space, "", ssNone, false}},
       {'K', 0, L"К", ssShift, {TKey::Other, "К", ssShift, false}},
       {VK_TAB, 0, L"\t", ssShift | ssCtrl, {TKey::Tab, "\t", ssShift | ssCtrl, false}},
   };

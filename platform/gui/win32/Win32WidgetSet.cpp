@@ -1,26 +1,16 @@
 #include "Win32WidgetSet.h"
 
-#include <cstdint>
 #include <cstring>
 
 #include "MessageDialog.h"
 #include "RankListPeer.h"
+#include "TextInk.h"
 #include "Win32Convert.h"
 #include "Win32Peer.h"
 #include "Win32TimerPeer.h"
 #include "platform/gui/Form.h"
 
-TWin32WidgetSet::TWin32WidgetSet() : FMeasureDC(CreateCompatibleDC(nullptr)) {
-  // Text is measured on the colour surface it is painted on: glyphs hinted for a monochrome one
-  // advance differently.
-  void* bits = nullptr;
-  FMeasureBitmap = CreatePixelBitmap(FMeasureDC, 1, 1, &bits);
-  SelectObject(FMeasureDC, FMeasureBitmap);
-}
-
 TWin32WidgetSet::~TWin32WidgetSet() {
-  DeleteDC(FMeasureDC);
-  DeleteObject(FMeasureBitmap);
   if (FIcon) DestroyIcon(FIcon);
 }
 
@@ -88,38 +78,7 @@ TRect TWin32WidgetSet::DesktopRect() const {
 }
 
 int TWin32WidgetSet::TextWidth(const TFont& font, const std::string& text) const {
-  const std::wstring wide = Wide(text);
-  const HGDIOBJ old = SelectObject(FMeasureDC, FontHandle(font));
-  RECT box{0, 0, 0, 0};
-  const UINT flags = DT_SINGLELINE | DT_NOPREFIX | DT_EXPANDTABS;
-  DrawTextW(FMeasureDC, wide.c_str(), static_cast<int>(wide.size()), &box, flags | DT_CALCRECT);
-  // Glyphs placed at rounded positions can put the last one's ink a pixel or two past the
-  // advance; a label as wide as its text must show all of it, so the ink is looked at too.
-  const int advance = box.right - box.left;
-  const int height = box.bottom - box.top;
-  const int room = advance + height;
-  void* bits = nullptr;
-  const HBITMAP ink = room > 0 && height > 0 ? CreatePixelBitmap(FMeasureDC, room, height, &bits) : nullptr;
-  int width = advance;
-  if (ink) {
-    const HGDIOBJ oldBitmap = SelectObject(FMeasureDC, ink);
-    RECT area{0, 0, room, height};
-    SetBkMode(FMeasureDC, TRANSPARENT);
-    SetTextColor(FMeasureDC, RGB(255, 255, 255));
-    DrawTextW(FMeasureDC, wide.c_str(), static_cast<int>(wide.size()), &area, flags);
-    GdiFlush();
-    const auto* pixels = static_cast<const std::uint32_t*>(bits);
-    for (int y = 0; y < height; ++y)
-      for (int x = room - 1; x >= width; --x)
-        if (pixels[y * room + x] & 0xFFFFFF) {
-          width = x + 1;
-          break;
-        }
-    SelectObject(FMeasureDC, oldBitmap);
-    DeleteObject(ink);
-  }
-  SelectObject(FMeasureDC, old);
-  return width;
+  return TextInkWidth(font, Wide(text));
 }
 
 int TWin32WidgetSet::HintDelay() const {

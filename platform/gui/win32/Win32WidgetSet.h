@@ -7,7 +7,6 @@
 
 class TWin32WidgetSet final : public TWidgetSet {
  public:
-  TWin32WidgetSet();
   ~TWin32WidgetSet() override;
 
   std::unique_ptr<TControlPeer> CreatePeer(TControl& control, const TPeerStyle& style) override;
@@ -28,7 +27,5 @@ class TWin32WidgetSet final : public TWidgetSet {
   static HICON IconFromPicture(const TPicture& picture);
 
  private:
-  HDC FMeasureDC;
-  HBITMAP FMeasureBitmap;
   HICON FIcon = nullptr;
 };
