@@ -75,11 +75,13 @@ THResult TComDispatch::Invoke(TDispId id, TLcid locale, std::uint16_t flags, con
   std::vector<DISPID> named(params.NamedArgs.begin(), params.NamedArgs.end());
   DISPPARAMS dispParams{args.data(), named.data(), static_cast<UINT>(args.size()), static_cast<UINT>(named.size())};
 
+  // A result is always taken, and cleared when the caller wants none: a server answers a method
+  // call with an object (Add gives the new document) even when no result is asked for, and the
+  // proxy then keeps it, so the server never exits.
   VARIANT value;
   VariantInit(&value);
   EXCEPINFO info{};
-  const HRESULT status =
-      FDispatch->Invoke(id, IID_NULL, locale, flags, &dispParams, result ? &value : nullptr, &info, nullptr);
+  const HRESULT status = FDispatch->Invoke(id, IID_NULL, locale, flags, &dispParams, &value, &info, nullptr);
   clearArgs();
 
   if (status == DISP_E_EXCEPTION) {
