@@ -4,6 +4,7 @@
 #include "Catalogue.h"
 #include "OfficeExitWatch.h"
 #include "Palette.h"
+#include "app/office/OfficeTask.h"
 #include "app/office/TemplateLaunch.h"
 #include "app/preview/ArticlePreview.h"
 #include "mirror/Mirror.h"
@@ -143,8 +144,12 @@ void TForm1::RzRankListBox1Click() {
 }
 
 void TForm1::RzBitBtn1Click() {
-  if (!LaunchWordTemplate(ArticleCode))
-    Application().MessageDlg("Не могу запустить MS Word");
-  else
-    WatchOfficeExits();
+  // A press while the word processor is still busy with the last one is not taken.
+  RunOfficeTask([articleCode = ArticleCode] { return LaunchWordTemplate(articleCode); },
+                [](bool started) {
+                  if (!started)
+                    Application().MessageDlg("Не могу запустить MS Word");
+                  else
+                    WatchOfficeExits();
+                });
 }

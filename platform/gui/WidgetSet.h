@@ -3,6 +3,7 @@
 // Everything above this interface is plain C++; each backend folder (qt/, win32/) implements it.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -100,6 +101,15 @@ class TWidgetSet {
 
   // Runs the event loop until the last window has closed; returns the exit status.
   virtual int Run() = 0;
+
+  // Runs `work`, which may block in calls to another program, then `done` on the window thread.
+  // A backend whose window would freeze meanwhile runs work on a thread of its own, calls `done`
+  // from the event loop and shows the working-in-background cursor until then; the default runs
+  // both at once.
+  virtual void RunInBackground(std::function<void()> work, std::function<void()> done) {
+    work();
+    done();
+  }
 };
 
 // The widget set in use; set once at start (or by a test).

@@ -56,6 +56,40 @@ TEST(ErrorGuard, ShowsTheStopBoxAndKeepsTheStateTheHandlerLeft) {
   EXPECT_EQ(std::vector<std::string>{"OK"}, recorder.Boxes[0].Buttons);
 }
 
+// Work that may wait on another program: its outcome comes back through done, its failure to the
+// error box, and no second one starts before the first has come back.
+TEST(BackgroundWork, OneAtATimeWithItsFailureInTheErrorBox) {
+  auto& widgets = static_cast<TFakeWidgetSet&>(WidgetSet());
+  TBoxRecorder recorder;
+  widgets.HoldBackground = true;
+  std::vector<std::string> steps;
+  const auto run = [&](const std::string& name, bool fails) {
+    return Application().RunInBackground(
+        [&steps, name, fails] {
+          steps.push_back(name + " works");
+          if (fails) throw std::runtime_error("Файл шаблона не найден");
+        },
+        [&steps, name] { steps.push_back(name + " done"); });
+  };
+  EXPECT_TRUE(run("first", true));
+  EXPECT_TRUE(Application().BackgroundBusy());
+  EXPECT_FALSE(run("second", false)) << "taken while the first still runs";
+  ASSERT_EQ(1u, widgets.Background.size());
+  widgets.Background[0].first();
+  EXPECT_TRUE(recorder.Boxes.empty()) << "the failure waits for the window thread";
+  widgets.Background[0].second();
+  EXPECT_FALSE(Application().BackgroundBusy());
+  ASSERT_EQ(1u, recorder.Boxes.size());
+  EXPECT_EQ(TBoxRequest::TIcon::Stop, recorder.Boxes[0].Icon);
+  EXPECT_EQ("Файл шаблона не найден.", recorder.Boxes[0].Text);
+
+  widgets.HoldBackground = false;
+  EXPECT_TRUE(run("third", false));
+  EXPECT_FALSE(Application().BackgroundBusy());
+  EXPECT_EQ((std::vector<std::string>{"first works", "third works", "third done"}), steps);
+  widgets.Background.clear();
+}
+
 TEST(ErrorGuard, BoxesGoToTheWidgetSetWithTheTitleWhenNotIntercepted) {
   auto& widgets = static_cast<TFakeWidgetSet&>(WidgetSet());
   widgets.Boxes.clear();

@@ -3,8 +3,10 @@
 // recorded instead of shown.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/gui/Control.h"
@@ -93,6 +95,13 @@ class TFakeWidgetSet final : public TWidgetSet {
     Boxes.push_back({false, title, text});
   }
   int Run() override { return 0; }
+  // With HoldBackground set, background work waits in Background until a test runs it.
+  void RunInBackground(std::function<void()> work, std::function<void()> done) override {
+    if (!HoldBackground) return TWidgetSet::RunInBackground(std::move(work), std::move(done));
+    Background.push_back({std::move(work), std::move(done)});
+  }
+  bool HoldBackground = false;
+  std::vector<std::pair<std::function<void()>, std::function<void()>>> Background;
 
   std::vector<TBox> Boxes;
   std::vector<TPeerStyle> Styles;  // of every control peer made, in order

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "BackgroundWork.h"
 #include "GdiPaintCanvas.h"
 #include "Win32Convert.h"
 #include "platform/gui/Application.h"
@@ -526,7 +527,7 @@ LRESULT TWin32Peer::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     }
     case WM_SETCURSOR:
       if (LOWORD(lParam) == HTCLIENT) {
-        SetCursor(Cursor());
+        SetCursor(BackgroundWorkRunning() ? LoadCursorW(nullptr, IDC_APPSTARTING) : Cursor());
         return TRUE;
       }
       break;

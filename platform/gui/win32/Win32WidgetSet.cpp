@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "BackgroundWork.h"
 #include "MessageDialog.h"
 #include "RankListPeer.h"
 #include "TextInk.h"
@@ -128,6 +129,11 @@ int TWin32WidgetSet::Run() {
     DispatchMessageW(&message);
   }
   return static_cast<int>(message.wParam);
+}
+
+void TWin32WidgetSet::RunInBackground(std::function<void()> work, std::function<void()> done) {
+  // Automation calls into Word can take seconds; the window must not freeze meanwhile.
+  StartBackgroundWork(std::move(work), std::move(done));
 }
 
 bool PlatformDisplayUsable(const char*) { return true; }

@@ -22,6 +22,7 @@ class TWin32WidgetSet final : public TWidgetSet {
   void ErrorBox(const std::string& title, const std::string& text) override;
   void MessageDlg(const std::string& title, const std::string& text) override;
   int Run() override;
+  void RunInBackground(std::function<void()> work, std::function<void()> done) override;
 
   // An icon made from a picture with transparency; the caller destroys it.
   static HICON IconFromPicture(const TPicture& picture);
