@@ -31,7 +31,7 @@ TForm1::TForm1(TComponent* owner) : TForm(owner) {
   CreateMainPanel();
   CreateHelpPage();
   CreateTimers();
-  new TArticlePreview(*this, *RzRankListBox1, *pInfo);
+  new TArticlePreview(*this, *RzRankListBox1, *pInfo, *RzBitBtn1);
 
   OnShow = [this] { FormShow(); };
   OnClose = [this] { FormClose(); };

@@ -20,7 +20,7 @@ int CaptionHeight(const TFont& font) { return -font.Height + 8; }
 }  // namespace
 
 THintWindow::THintWindow(TComponent* owner)
-    : TControl(owner, TPeerStyle{.Popup = true}),
+    : TControl(owner, TPeerStyle{.Popup = true, .AcceptsMouse = false}),
       FFont{"MS Sans Serif", -11, false, false, HintTextColor},
       FColor(HintColor) {
   // A popup waits hidden until there is something to show.

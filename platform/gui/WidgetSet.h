@@ -24,7 +24,8 @@ enum class TCursor { Default, HandPoint, Drag };
 struct TPeerStyle {
   bool TopLevel = false;       // a window of its own (the form)
   // A borderless window of its own that never takes activation or focus (a hint beside the
-  // pointer); its bounds are in screen coordinates.
+  // pointer); its bounds are in screen coordinates. With AcceptsMouse false, presses and the
+  // pointer pass through it to the program's windows below.
   bool Popup = false;
   bool AcceptsMouse = true;    // false: mouse events go to whatever lies below
   bool Focusable = false;      // takes the keyboard focus by click and Tab
@@ -50,6 +51,9 @@ class TControlPeer {
   virtual void SetTabOrder(const std::vector<TControlPeer*>& chain) = 0;
   // A point of the control's client area in screen coordinates.
   virtual TPoint ClientToScreen(TPoint point) const = 0;
+  // Whether the pointer is over the control now, where it shows on screen: not minimised, not
+  // under another window (popups that let input through do not count).
+  virtual bool PointerInside() const = 0;
 
   // True when `area` was captured last and nothing inside the control changed since.
   virtual bool Unchanged(const TRect& area) const = 0;

@@ -36,6 +36,8 @@ struct TFakePeer : TControlPeer {
   bool Focused() const override { return HasFocus; }
   void SetTabOrder(const std::vector<TControlPeer*>& chain) override { TabChain = chain; }
   TPoint ClientToScreen(TPoint point) const override { return point; }
+  bool PointerInside() const override { return PointerOver; }
+  bool PointerOver = false;
   bool Unchanged(const TRect&) const override { return false; }
   TPixelView Capture(const TRect&) override { return {}; }
   void SetCaption(const std::string& caption) override { Caption = caption; }

@@ -241,6 +241,22 @@ twentyCreates() {
     for _ in $(seq 50); do [ "$(countOf '^Invoke Add' "$1")" -ge "$i" ] && settled "$1" && break; sleep 0.2; done
   done
 }
+# The preview over row 6 while Word works, the window minimised, the pointer moved onto the create
+# button and the window restored: no preview stays, and the button takes the press.
+previewAcrossMinimise() {
+  click 383 308
+  xdotool mousemove $((originX + 100)) $((originY + 216)); sleep 0.1
+  xdotool mousemove $((originX + 101)) $((originY + 216)); sleep 1.5
+  [ "$(probe popups "$caption")" = 1 ] || fail "preview: none over row 6 while Word works"
+  probe minimise "$caption"
+  sleep 0.5
+  xdotool mousemove $((originX + 383)) $((originY + 308))
+  probe restore "$caption"
+  sleep 1.5
+  [ "$(probe popups "$caption")" = 0 ] || fail "preview: still shown after a restore with the pointer off the list"
+  settled "$1" || fail "preview: the first call did not end"
+  click 383 308
+}
 
 if [ -z "$installed" ]; then
   folder=$work/Labels
@@ -248,9 +264,10 @@ if [ -z "$installed" ]; then
   # case | milliseconds each Add takes | steps | Adds
   cases=(
     "three presses during a slow Add|8000|threePresses|1"
-    "hot-tracking during a slow Add|8000|hotTrackDuringCall|1"
+    "hot-tracking during a slow Add|15000|hotTrackDuringCall|1"
     "Space on the focused create button|0|spaceOnButton|1"
     "twenty creates|0|twentyCreates|20"
+    "preview across a minimise and a restore|4000|previewAcrossMinimise|2"
   )
   for row in "${cases[@]}"; do
     IFS='|' read -r name delay steps adds <<<"$row"
@@ -259,6 +276,8 @@ if [ -z "$installed" ]; then
     started=$(date +%s.%N)
     click 100 216
     "$steps" "$journal"
+    # A press made last may reach the server a moment later.
+    for _ in $(seq 50); do [ "$(countOf '^Invoke Add' "$journal")" -ge "$adds" ] && break; sleep 0.2; done
     settled "$journal" || fail "$name: the calls did not end"
     sleep 1
     [ "$(countOf '^Invoke Add' "$journal")" = "$adds" ] || fail "$name: $(countOf '^Invoke Add' "$journal") Adds, not $adds"

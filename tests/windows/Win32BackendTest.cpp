@@ -283,3 +283,31 @@ TEST_F(Win32Capture, PopupSitsAtScreenCoordinatesWithoutTakingActivation) {
 }
 
 }  // namespace
+
+// The preview lets presses and the pointer through to the window below it, and asks whether the
+// pointer is over the list where it shows.
+TEST_F(Win32Capture, PointerPassesThroughThePopupAndIsInsideOnlyWhereTheControlShows) {
+  TForm form(nullptr);
+  form.SetClientSize(200, 100);
+  auto* button = new TBitBtn(&form);
+  button->SetParent(&form);
+  button->SetBounds(0, 0, 200, 100);
+  form.Show();
+  const TPoint corner = button->Peer().ClientToScreen({0, 0});
+  TPopupControl popup(nullptr);
+  popup.SetBounds(corner.X + 50, corner.Y + 20, 40, 30);
+  popup.Peer().SetVisible(true);
+  const POINT underPopup{corner.X + 60, corner.Y + 30};
+  EXPECT_EQ(WindowFromPoint(underPopup), static_cast<TWin32Peer&>(button->Peer()).Window());
+
+  const auto pointerAt = [&](int x, int y) {
+    SetCursorPos(x, y);
+    return button->PointerInside();
+  };
+  EXPECT_TRUE(pointerAt(underPopup.x, underPopup.y));
+  EXPECT_TRUE(pointerAt(corner.X + 199, corner.Y + 99));
+  EXPECT_FALSE(pointerAt(corner.X + 200, corner.Y + 50));
+  pointerAt(underPopup.x, underPopup.y);
+  ShowWindow(static_cast<TWin32Peer&>(form.Peer()).Window(), SW_MINIMIZE);
+  EXPECT_FALSE(button->PointerInside()) << "minimised";
+}

@@ -307,6 +307,14 @@ TPoint TWin32Peer::ClientToScreen(TPoint point) const {
   return {screen.x, screen.y};
 }
 
+bool TWin32Peer::PointerInside() const {
+  POINT at;
+  if (!FWindow || !GetCursorPos(&at) || IsIconic(GetAncestor(FWindow, GA_ROOT))) return false;
+  // A popup that lets input through is passed over: the window found is the one below it.
+  const HWND under = WindowFromPoint(at);
+  return under == FWindow || IsChild(FWindow, under);
+}
+
 bool TWin32Peer::Unchanged(const TRect& area) const {
   return FCaptureBits && !FChanged && area == FCapturedArea;
 }
@@ -555,6 +563,10 @@ LRESULT TWin32Peer::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     case WM_MOUSEACTIVATE:
       if (FStyle.Popup) return MA_NOACTIVATE;
+      break;
+    case WM_NCHITTEST:
+      // Presses and the pointer go to the window of this program below.
+      if (FStyle.Popup && !FStyle.AcceptsMouse) return HTTRANSPARENT;
       break;
     case WM_ACTIVATE:
       if (auto* form = dynamic_cast<TForm*>(FControl)) form->DoActivation(LOWORD(wParam) != WA_INACTIVE);
