@@ -8,6 +8,7 @@
 #include <QWheelEvent>
 #include <QWidget>
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -121,7 +122,10 @@ TEST_F(ArticlePreview, RestingOnTheSixthEntryShowsTheSheetOfKT5106InAWindowOfIts
   EXPECT_EQ(ToQRect(Popup().BoundsRect()), placed);
   const QPoint pointer = List().viewport()->mapToGlobal(Centre(5));
   EXPECT_FALSE(placed.contains(pointer));
-  EXPECT_LT((placed.topLeft() - pointer).manhattanLength(), 40);
+  // Below the pointer, reaching to it across (moved left when the button would be under it).
+  EXPECT_LT(std::abs(placed.top() - pointer.y()), 40);
+  EXPECT_LE(placed.left(), pointer.x() + 40);
+  EXPECT_GE(placed.right(), pointer.x() - 40);
   EXPECT_TRUE(ToQRect(WidgetSet().DesktopRect()).contains(placed));
   // The window's own controls are as they were.
   EXPECT_EQ(3u, form->Controls().size());

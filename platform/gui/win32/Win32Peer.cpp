@@ -310,9 +310,14 @@ TPoint TWin32Peer::ClientToScreen(TPoint point) const {
 bool TWin32Peer::PointerInside() const {
   POINT at;
   if (!FWindow || !GetCursorPos(&at) || IsIconic(GetAncestor(FWindow, GA_ROOT))) return false;
-  // A popup that lets input through is passed over: the window found is the one below it.
   const HWND under = WindowFromPoint(at);
-  return under == FWindow || IsChild(FWindow, under);
+  if (under == FWindow || IsChild(FWindow, under)) return true;
+  // The preview over the control does not take the pointer from it.
+  const TWin32Peer* popup = FromWindow(under);
+  if (!popup || !popup->FStyle.Popup || popup->FStyle.AcceptsMouse) return false;
+  RECT own;
+  GetWindowRect(FWindow, &own);
+  return PtInRect(&own, at);
 }
 
 bool TWin32Peer::Unchanged(const TRect& area) const {
@@ -563,10 +568,6 @@ LRESULT TWin32Peer::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     case WM_MOUSEACTIVATE:
       if (FStyle.Popup) return MA_NOACTIVATE;
-      break;
-    case WM_NCHITTEST:
-      // Presses and the pointer go to the window of this program below.
-      if (FStyle.Popup && !FStyle.AcceptsMouse) return HTTRANSPARENT;
       break;
     case WM_ACTIVATE:
       if (auto* form = dynamic_cast<TForm*>(FControl)) form->DoActivation(LOWORD(wParam) != WA_INACTIVE);
