@@ -2,6 +2,7 @@
 
 #include <QCursor>
 
+#include "QtAccessible.h"
 #include "QtConvert.h"
 #include "RepaintWatcher.h"
 #include "platform/gui/Control.h"
@@ -90,3 +91,7 @@ void TQtPeer::SetCaption(const std::string& caption) { FWidget->setWindowTitle(Q
 void TQtPeer::SetClientSize(int width, int height) { FWidget->setFixedSize(width, height); }
 void TQtPeer::SetFont(const TFont& font) { FWidget->setFont(ToQFont(font)); }
 void TQtPeer::Close() { FWidget->close(); }
+
+void TQtPeer::NotifyAccessible(TAccessibleEvent event, int item) {
+  if (FWidget) ::NotifyAccessible(FWidget, event, item);
+}
