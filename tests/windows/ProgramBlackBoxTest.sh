@@ -263,7 +263,7 @@ if [ -z "$installed" ]; then
   start "$folder"
   # case | milliseconds each Add takes | steps | Adds
   cases=(
-    "three presses during a slow Add|8000|threePresses|1"
+    "three presses during a slow Add|15000|threePresses|1"
     "hot-tracking during a slow Add|15000|hotTrackDuringCall|1"
     "Space on the focused create button|0|spaceOnButton|1"
     "twenty creates|0|twentyCreates|20"
