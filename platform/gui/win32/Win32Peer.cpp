@@ -4,6 +4,7 @@
 
 #include "BackgroundWork.h"
 #include "GdiPaintCanvas.h"
+#include "Win32Accessible.h"
 #include "Win32Convert.h"
 #include "platform/gui/Application.h"
 #include "platform/gui/Control.h"
@@ -112,6 +113,7 @@ void TWin32Peer::CreateOwnWindow() {
 }
 
 TWin32Peer::~TWin32Peer() {
+  DisconnectAccessibleObject(*this);
   if (FParent) {
     std::erase(FParent->FChildren, this);
     std::erase(FParent->FTabChain, this);
@@ -561,6 +563,7 @@ LRESULT TWin32Peer::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       } else {
         TopLevel()->FLastFocus = FWindow;
         Invalidate();
+        AnnounceFocusedItem(*this);
       }
       return 0;
     case WM_KILLFOCUS:
@@ -575,6 +578,8 @@ LRESULT TWin32Peer::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_CLOSE:
       HandleClose();
       return 0;
+    case WM_GETOBJECT:
+      return AccessibleObjectResult(*this, wParam, lParam);
     default:
       break;
   }
@@ -586,3 +591,5 @@ LRESULT CALLBACK TWin32Peer::WindowProc(HWND window, UINT message, WPARAM wParam
   if (!peer) return DefWindowProcW(window, message, wParam, lParam);
   return peer->HandleMessage(message, wParam, lParam);
 }
+
+void TWin32Peer::NotifyAccessible(TAccessibleEvent event, int item) { RaiseAccessibleEvent(*this, event, item); }
