@@ -4,6 +4,7 @@
 #include "Catalogue.h"
 #include "app/office/OfficeExitWatch.h"
 #include "Palette.h"
+#include "app/office/OfficeTask.h"
 #include "app/office/TemplateLaunch.h"
 #include "app/preview/ArticlePreview.h"
 #include "mirror/Mirror.h"
@@ -30,7 +31,7 @@ TForm1::TForm1(TComponent* owner) : TForm(owner) {
   CreateMainPanel();
   CreateHelpPage();
   CreateTimers();
-  new TArticlePreview(*this, *RzRankListBox1, *pInfo);
+  new TArticlePreview(*this, *RzRankListBox1, *pInfo, *RzBitBtn1);
 
   OnShow = [this] { FormShow(); };
   OnClose = [this] { FormClose(); };
@@ -146,8 +147,12 @@ void TForm1::RzRankListBox1Click() {
 }
 
 void TForm1::RzBitBtn1Click() {
-  if (!LaunchWordTemplate(ArticleCode))
-    Application().MessageDlg("Не могу запустить MS Word");
-  else
-    WatchOfficeExits();
+  // A press while the word processor is still busy with the last one is not taken.
+  RunOfficeTask([articleCode = ArticleCode] { return LaunchWordTemplate(articleCode); },
+                [](bool started) {
+                  if (!started)
+                    Application().MessageDlg("Не могу запустить MS Word");
+                  else
+                    WatchOfficeExits();
+                });
 }

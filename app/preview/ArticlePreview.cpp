@@ -28,15 +28,18 @@ TPreviewPopupModel::TDelays PlatformDelays() {
 
 }  // namespace
 
-TArticlePreview::TArticlePreview(TForm& form, TRankListBox& list, const TControl& helpPage)
+TArticlePreview::TArticlePreview(TForm& form, TRankListBox& list, const TControl& helpPage,
+                                 const TControl& keepClear)
     : TComponent(&form),
       Clock([] {
         return std::chrono::duration_cast<std::chrono::milliseconds>(
             std::chrono::steady_clock::now().time_since_epoch());
       }),
+      PointerOverList([&list] { return list.PointerInside(); }),
       FForm(form),
       FList(list),
       FHelpPage(helpPage),
+      FKeepClear(keepClear),
       FModel(PlatformDelays()),
       FPopup(new THintWindow(this)),
       FTimer(new TTimer(this)) {
@@ -90,7 +93,7 @@ void TArticlePreview::PointerMoved(int row, TPoint screenPos) {
 void TArticlePreview::TimerFired() {
   FTimer->SetEnabled(false);
   FollowHelpPage();
-  FModel.Tick(Clock());
+  FModel.Tick(Clock(), PointerOverList());
   Update();
 }
 
@@ -141,7 +144,11 @@ void TArticlePreview::ShowArticle(const TLabelArticle& article) {
     FPopup->FitContent();
     FDrawn = &article;
   }
-  const TRect place = FModel.Placement(FPopup->Width(), FPopup->Height(), WidgetSet().DesktopRect());
+  const TPoint clearCorner = FKeepClear.Peer().ClientToScreen({0, 0});
+  const TRect clear = FKeepClear.Showing()
+                          ? Bounds(clearCorner.X, clearCorner.Y, FKeepClear.Width(), FKeepClear.Height())
+                          : TRect{};
+  const TRect place = FModel.Placement(FPopup->Width(), FPopup->Height(), WidgetSet().DesktopRect(), clear);
   FPopup->SetBounds(place.Left, place.Top, place.Width(), place.Height());
   FPopup->Show();
 }

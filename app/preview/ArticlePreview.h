@@ -19,10 +19,11 @@ struct TLabelArticle;
 
 class TArticlePreview : public TComponent {
  public:
-  // Follows `list` in `form`; shows nothing while `helpPage` is visible. Takes the list's pointer
-  // and Shift-drag notifications and the form's OnInput, OnActivate and OnDeactivate, and gives
-  // them back when destroyed. All three must outlive this component (the form owning it does).
-  TArticlePreview(TForm& form, TRankListBox& list, const TControl& helpPage);
+  // Follows `list` in `form`; shows nothing while `helpPage` is visible and never over
+  // `keepClear` (the button beside the list). Takes the list's pointer and Shift-drag
+  // notifications and the form's OnInput, OnActivate and OnDeactivate, and gives them back when
+  // destroyed. All four must outlive this component (the form owning it does).
+  TArticlePreview(TForm& form, TRankListBox& list, const TControl& helpPage, const TControl& keepClear);
   ~TArticlePreview() override;
   std::string ClassName() const override { return "TArticlePreview"; }
 
@@ -31,6 +32,9 @@ class TArticlePreview : public TComponent {
   TTimer& Timer() const { return *FTimer; }
   // Monotonic time for the rules; replaceable so tests need not sleep.
   std::function<std::chrono::milliseconds()> Clock;
+  // Whether the pointer is over the list now (asked while a preview waits or shows); replaceable
+  // for tests that move no real pointer.
+  std::function<bool()> PointerOverList;
 
  private:
   void PointerMoved(int row, TPoint screenPos);
@@ -46,6 +50,7 @@ class TArticlePreview : public TComponent {
   TForm& FForm;
   TRankListBox& FList;
   const TControl& FHelpPage;
+  const TControl& FKeepClear;
   TPreviewPopupModel FModel;
   THintWindow* FPopup;
   TTimer* FTimer;

@@ -13,6 +13,10 @@ constexpr int RightOfPointer = 2;
 
 int Clamped(int value, int low, int high) { return std::max(low, std::min(value, high)); }
 
+bool Overlap(const TRect& a, const TRect& b) {
+  return std::max(a.Left, b.Left) < std::min(a.Right, b.Right) && std::max(a.Top, b.Top) < std::min(a.Bottom, b.Bottom);
+}
+
 }  // namespace
 
 void TPreviewPopupModel::PointerMoved(int row, TPoint screenPos, TTime now) {
@@ -38,16 +42,23 @@ void TPreviewPopupModel::PointerMoved(int row, TPoint screenPos, TTime now) {
   FPendingAt = now + (warm ? FDelays.Reshow : FDelays.Show);
 }
 
-void TPreviewPopupModel::Tick(TTime now) {
+void TPreviewPopupModel::Tick(TTime now, bool pointerOverList) {
+  if (!pointerOverList) {
+    if (Shown() || FPendingRow >= 0) PointerMoved(-1, FPointer, now);
+    return;
+  }
+  if (Shown()) FWatchAt = now + FDelays.Watch;
   if (FPendingRow < 0 || now < FPendingAt) return;
   FShownRow = FPendingRow;
   FAnchor = FPointer;
   FPendingRow = -1;
+  FWatchAt = now + FDelays.Watch;
 }
 
 std::optional<TPreviewPopupModel::TTime> TPreviewPopupModel::NextTick() const {
-  if (FPendingRow < 0) return std::nullopt;
-  return FPendingAt;
+  if (FPendingRow >= 0) return FPendingAt;
+  if (Shown()) return FWatchAt;
+  return std::nullopt;
 }
 
 void TPreviewPopupModel::Hide() { FShownRow = -1; }
@@ -79,7 +90,18 @@ void TPreviewPopupModel::HelpPageOpened() {
 
 void TPreviewPopupModel::HelpPageClosed() { FHelpOpen = false; }
 
-TRect TPreviewPopupModel::Placement(int width, int height, const TRect& screen) const {
+TRect TPreviewPopupModel::Placement(int width, int height, const TRect& screen, const TRect& avoid) const {
+  const TRect beside = PlacementBesidePointer(width, height, screen);
+  if (!Overlap(beside, avoid)) return beside;
+  const int left = avoid.Left - width;
+  if (left < screen.Left) return beside;
+  TRect moved = Bounds(left, beside.Top, width, height);
+  // Moved left, it must still leave the pointer's hot spot free.
+  if (moved.Contains(FAnchor)) moved = Bounds(left, FAnchor.Y + BelowPointer, width, height);
+  return moved.Bottom <= screen.Bottom && !Overlap(moved, avoid) ? moved : beside;
+}
+
+TRect TPreviewPopupModel::PlacementBesidePointer(int width, int height, const TRect& screen) const {
   const TPoint p = FAnchor;
   const int maxLeft = std::max(screen.Left, screen.Right - width);
   const int maxTop = std::max(screen.Top, screen.Bottom - height);

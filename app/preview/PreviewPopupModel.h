@@ -20,6 +20,9 @@ class TPreviewPopupModel {
     std::chrono::milliseconds Reshow{20};
     // ...as long as it comes to one within this time of leaving.
     std::chrono::milliseconds Warm{2000};
+    // While a preview shows, where the pointer is gets looked at this often: a leave that never
+    // arrived (the window minimised, busy or covered meanwhile) must not keep it up.
+    std::chrono::milliseconds Watch{250};
   };
 
   explicit TPreviewPopupModel(TDelays delays) : FDelays(delays) {}
@@ -28,8 +31,10 @@ class TPreviewPopupModel {
   // list. Only a change of position or row counts as movement: the rest starts over. While a
   // preview is shown, another entry's takes its place at once.
   void PointerMoved(int row, TPoint screenPos, TTime now);
-  // The timer the backend arms for NextTick() has fired.
-  void Tick(TTime now);
+  // The timer the backend arms for NextTick() has fired; `pointerOverList` says whether the pointer
+  // is over the list now. Off it, a shown preview hides and a waiting one is dropped, as leaving
+  // would have done.
+  void Tick(TTime now, bool pointerOverList);
 
   // Any mouse button pressed, any key pressed, a wheel step: hide until the pointer moves again.
   void MousePressed() { Dismiss(); }
@@ -47,16 +52,20 @@ class TPreviewPopupModel {
   bool Shown() const { return FShownRow >= 0; }
   // The row whose preview is shown, or -1.
   int ShownRow() const { return FShownRow; }
-  // When Tick should be called next, if a preview is waiting to show.
+  // When Tick should be called next: when a waiting preview is due, or the next look at the
+  // pointer while one shows.
   std::optional<TTime> NextTick() const;
 
   // Where a popup of `width` x `height` goes: below and right of the pointer where it came to
   // rest, else above it, else beside it, always inside `screen` (from its top-left corner when
-  // larger than the screen) and off the pointer's hot spot whenever the screen leaves room.
-  TRect Placement(int width, int height, const TRect& screen) const;
+  // larger than the screen) and off the pointer's hot spot whenever the screen leaves room. It
+  // keeps off `avoid` (a button the user is about to press) by moving left of it where the
+  // screen leaves room.
+  TRect Placement(int width, int height, const TRect& screen, const TRect& avoid = {}) const;
 
  private:
   bool Blocked() const { return FInactive || FDragging || FHelpOpen; }
+  TRect PlacementBesidePointer(int width, int height, const TRect& screen) const;
   void Hide();
   // Hides and cancels a waiting preview; the next one waits the full delay.
   void Dismiss();
@@ -68,6 +77,7 @@ class TPreviewPopupModel {
   TPoint FPointer;
   int FPendingRow = -1;
   TTime FPendingAt{};
+  TTime FWatchAt{};
   // Until when a newly rested-on entry shows after the short delay.
   std::optional<TTime> FWarmUntil;
   bool FInactive = false;

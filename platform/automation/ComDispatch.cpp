@@ -101,11 +101,13 @@ THResult TComDispatch::Invoke(TDispId id, TLcid locale, std::uint16_t flags, con
   DISPPARAMS dispParams{args.Items.data(), named.data(), static_cast<UINT>(args.Items.size()),
                         static_cast<UINT>(named.size())};
 
+  // A result is always taken, and cleared when the caller wants none: a server answers a method
+  // call with an object (Add gives the new document) even when no result is asked for, and the
+  // proxy then keeps it, so the server never exits.
   TVariants value(1);
   TExceptionTexts exceptionTexts;
   EXCEPINFO& info = exceptionTexts.Info;
-  const HRESULT status = FDispatch->Invoke(id, IID_NULL, locale, flags, &dispParams,
-                                           result ? &value.Items[0] : nullptr, &info, nullptr);
+  const HRESULT status = FDispatch->Invoke(id, IID_NULL, locale, flags, &dispParams, &value.Items[0], &info, nullptr);
 
   if (status == DISP_E_EXCEPTION) {
     if (info.pfnDeferredFillIn) info.pfnDeferredFillIn(&info);

@@ -1,5 +1,6 @@
 #include "Application.h"
 
+#include <memory>
 #include <string_view>
 
 #include "CaselessText.h"
@@ -59,6 +60,34 @@ void TApplication::Guard(const std::function<void()>& handler) {
   } catch (...) {
     ShowException("Unknown error");
   }
+}
+
+bool TApplication::RunInBackground(std::function<void()> work, std::function<void()> done) {
+  if (FBackgroundBusy) return false;
+  FBackgroundBusy = true;
+  // Work may run on another thread: it keeps its failure here, and only done touches the program.
+  auto failure = std::make_shared<std::exception_ptr>();
+  try {
+    WidgetSet().RunInBackground(
+        [work = std::move(work), failure] {
+          try {
+            work();
+          } catch (...) {
+            *failure = std::current_exception();
+          }
+        },
+        [this, done = std::move(done), failure] {
+          FBackgroundBusy = false;
+          Guard([&] {
+            if (*failure) std::rethrow_exception(*failure);
+            done();
+          });
+        });
+  } catch (...) {
+    FBackgroundBusy = false;
+    throw;
+  }
+  return true;
 }
 
 void TApplication::ShowException(const std::string& message) { ErrorBox(ErrorBoxText(message)); }

@@ -38,6 +38,13 @@ class TApplication {
 
   // Runs an event handler; an exception leaving it is shown in the error box and swallowed.
   void Guard(const std::function<void()>& handler);
+
+  // Runs `work`, which may wait long on another program, where the widget set keeps the window
+  // alive meanwhile (RunInBackground), then `done` on the window thread under the guard; an
+  // exception from work is shown there in the error box instead of running done. Returns false,
+  // running nothing, while an earlier one has not finished: one press, one action.
+  bool RunInBackground(std::function<void()> work, std::function<void()> done);
+  bool BackgroundBusy() const { return FBackgroundBusy; }
   void ShowException(const std::string& message);
 
   // The top-level error box: stop icon, OK, titled with the title.
@@ -55,6 +62,7 @@ class TApplication {
 
   std::string FTitle;
   std::function<void(const TBoxRequest&)> FInterceptor;
+  bool FBackgroundBusy = false;
 };
 
 // The one application object of the process.

@@ -74,6 +74,8 @@ void TControl::SetVisible(bool visible) {
   if (FParent) FParent->Realign();
 }
 
+bool TControl::PointerInside() const { return Showing() && FPeer->PointerInside(); }
+
 bool TControl::Showing() const {
   if (!FVisible) return false;
   return FParent ? FParent->Showing() : FTopLevel;

@@ -66,6 +66,8 @@ class TControl : public TComponent {
   void SetTabOrder(int order);
   void SetFocus();
   bool Focused() const;
+  // Whether the pointer is over the control as it shows on screen now.
+  bool PointerInside() const;
 
   void Invalidate();
 

@@ -33,7 +33,7 @@ int CaptionHeight(const TFont& font, const std::string& caption) {
 }  // namespace
 
 THintWindow::THintWindow(TComponent* owner)
-    : TControl(owner, TPeerStyle{.Popup = true}),
+    : TControl(owner, TPeerStyle{.Popup = true, .AcceptsMouse = false}),
       FFont{"MS Sans Serif", -11, false, false, HintTextColor},
       FColor(HintColor) {
   // A popup waits hidden until there is something to show.

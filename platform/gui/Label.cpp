@@ -9,12 +9,20 @@ TLabel::TLabel(TComponent* owner, const TPeerStyle& style) : TControl(owner, sty
 
 void TLabel::SetCaption(const std::string& caption) {
   FCaption = caption;
+  GrowToFit();
   Invalidate();
 }
 
 void TLabel::SetFont(const TFont& font) {
   FFont = font;
+  GrowToFit();
   Invalidate();
+}
+
+void TLabel::GrowToFit() {
+  // A box laid out for another platform's font would cut the text's end off.
+  const int width = WidgetSet().TextWidth(FFont, FCaption);
+  if (width > Width()) SetBounds(Left(), Top(), width, Height());
 }
 
 void TLabel::Paint(TPaintCanvas& canvas) {

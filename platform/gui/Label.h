@@ -1,4 +1,5 @@
-// Text label with a transparent background.
+// Text label with a transparent background. It grows to its text's width whenever the caption or
+// font would not fit its box; a box the text fits in is kept.
 #pragma once
 
 #include <string>
@@ -28,6 +29,8 @@ class TLabel : public TControl {
   std::string AccessibleCaption() const override { return FCaption; }
 
  private:
+  void GrowToFit();
+
   std::string FCaption;
   TFont FFont;
 };

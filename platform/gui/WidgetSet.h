@@ -3,6 +3,7 @@
 // Everything above this interface is plain C++; each backend folder (qt/, win32/) implements it.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -40,7 +41,8 @@ class TWindowEvents {
 struct TPeerStyle {
   bool TopLevel = false;       // a window of its own (the form)
   // A borderless window of its own that never takes activation or focus (a hint beside the
-  // pointer); its bounds are in screen coordinates.
+  // pointer); its bounds are in screen coordinates. With AcceptsMouse false, presses and the
+  // pointer pass through it to the program's windows below.
   bool Popup = false;
   bool AcceptsMouse = true;    // false: mouse events go to whatever lies below
   bool Focusable = false;      // takes the keyboard focus by click and Tab
@@ -76,6 +78,9 @@ class TControlPeer {
   virtual void SetTabOrder(const std::vector<TControlPeer*>& chain) = 0;
   // A point of the control's client area in screen coordinates.
   virtual TPoint ClientToScreen(TPoint point) const = 0;
+  // Whether the pointer is over the control now, where it shows on screen: not minimised, not
+  // under another window (popups that let input through do not count).
+  virtual bool PointerInside() const = 0;
 
   // True when `area` was captured last and nothing inside the control changed since.
   virtual bool Unchanged(const TRect& area) const = 0;
@@ -141,6 +146,15 @@ class TWidgetSet {
 
   // Runs the event loop until the last window has closed; returns the exit status.
   virtual int Run() = 0;
+
+  // Runs `work`, which may block in calls to another program, then `done` on the window thread.
+  // A backend whose window would freeze meanwhile runs work on a thread of its own, calls `done`
+  // from the event loop and shows the working-in-background cursor until then; the default runs
+  // both at once.
+  virtual void RunInBackground(std::function<void()> work, std::function<void()> done) {
+    work();
+    done();
+  }
 };
 
 // The widget set in use; set once at start (or by a test).

@@ -8,6 +8,7 @@
 #include <QWheelEvent>
 #include <QWidget>
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -53,6 +54,8 @@ class ArticlePreview : public testing::Test {
     preview = dynamic_cast<TArticlePreview*>(form->FindComponent("ArticlePreview"));
     ASSERT_NE(nullptr, preview);
     preview->Clock = [this] { return now; };
+    // The offscreen platform moves no real pointer: the tests say where it is.
+    preview->PointerOverList = [this] { return pointerOverList; };
   }
 
   TRankListWidget& List() const { return ListWidget(*form); }
@@ -86,6 +89,7 @@ class ArticlePreview : public testing::Test {
   std::unique_ptr<TForm1> form;
   TArticlePreview* preview = nullptr;
   std::chrono::milliseconds now{100000};
+  bool pointerOverList = true;
 
   void TearDown() override {
     form.reset();
@@ -123,11 +127,17 @@ TEST_F(ArticlePreview, RestingOnTheSixthEntryShowsTheSheetOfKT5106InAWindowOfIts
   EXPECT_TRUE(window.isWindow());
   EXPECT_EQ(Qt::ToolTip, window.windowType());
   EXPECT_TRUE(window.testAttribute(Qt::WA_ShowWithoutActivating));
+  EXPECT_TRUE(window.windowFlags() & Qt::WindowTransparentForInput) << "presses pass through it";
   const QRect placed = window.geometry();
+  QWidget& button = *QtWidget(*form->RzBitBtn1);
+  EXPECT_FALSE(placed.intersects(QRect(button.mapToGlobal(QPoint(0, 0)), button.size()))) << "over the create button";
   EXPECT_EQ(ToQRect(Popup().BoundsRect()), placed);
   const QPoint pointer = List().viewport()->mapToGlobal(Centre(5));
   EXPECT_FALSE(placed.contains(pointer));
-  EXPECT_LT((placed.topLeft() - pointer).manhattanLength(), 40);
+  // Below the pointer, reaching to it across (moved left when the button would be under it).
+  EXPECT_LT(std::abs(placed.top() - pointer.y()), 40);
+  EXPECT_LE(placed.left(), pointer.x() + 40);
+  EXPECT_GE(placed.right(), pointer.x() - 40);
   EXPECT_TRUE(ToQRect(WidgetSet().DesktopRect()).contains(placed));
   // The window's own controls are as they were.
   EXPECT_EQ(3u, form->Controls().size());
@@ -228,9 +238,15 @@ TEST_F(ArticlePreview, EveryInputAndLeavingTheEntriesHideIt) {
       {"a key on the help button", [&] { QTest::keyClick(QtWidget(*form->RzBitBtn2), Qt::Key_Shift); }},
       {"a right press in the list", [&] { QTest::mouseClick(List().viewport(), Qt::RightButton, {}, Centre(5)); }},
       {"a press elsewhere in the window", [&] { QTest::mouseClick(QtWidget(*form->pMain), Qt::LeftButton, {}, {380, 150}); }},
+      // A leave lost while the window was minimised or busy.
+      {"the pointer found off the list", [&] {
+         pointerOverList = false;
+         Wait(250ms);
+       }},
   };
   for (const TCase& step : cases) {
     SCOPED_TRACE(step.Name);
+    pointerOverList = true;
     ShowPreviewOf(5);
     step.Act();
     EXPECT_FALSE(Shown());

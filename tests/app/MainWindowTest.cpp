@@ -3,8 +3,10 @@
 
 #include <QTest>
 #include <QWidget>
+#include <algorithm>
 
 #include "app/Unit1.h"
+#include "platform/gui/WidgetSet.h"
 #include "tests/app/QtWindowAccess.h"
 
 namespace {
@@ -49,10 +51,13 @@ TEST_F(MainWindow, HasTheFixedLayout) {
     TControl* Parent;
     TRect Bounds;
   };
+  // The header's box grows where this platform's font sets its text wider.
+  const int headerWidth = std::max(267, WidgetSet().TextWidth(form->RzLabel1->Font(), form->RzLabel1->Caption()));
+  EXPECT_LE(9 + headerWidth, 287) << "the header's text ends inside the frame's last line";
   const TPlace places[] = {
       {"pMain", form.get(), Bounds(0, 0, 476, 345)},
       {"Shape1", form->pMain, Bounds(0, 8, 479, 41)},
-      {"RzLabel1", form->pMain, Bounds(9, 91, 267, 19)},
+      {"RzLabel1", form->pMain, Bounds(9, 91, headerWidth, 19)},
       {"RzLine1", form->pMain, Bounds(-6, 80, 304, 20)},
       {"RzLine2", form->pMain, Bounds(-6, 81, 20, 40)},
       {"RzLine5", form->pMain, Bounds(71, 81, 20, 40)},

@@ -58,6 +58,40 @@ TEST(ErrorGuard, ShowsTheStopBoxAndKeepsTheStateTheHandlerLeft) {
   EXPECT_EQ(std::vector<std::string>{"OK"}, recorder.Boxes[0].Buttons);
 }
 
+// Work that may wait on another program: its outcome comes back through done, its failure to the
+// error box, and no second one starts before the first has come back.
+TEST(BackgroundWork, OneAtATimeWithItsFailureInTheErrorBox) {
+  auto& widgets = static_cast<TFakeWidgetSet&>(WidgetSet());
+  TBoxRecorder recorder;
+  widgets.HoldBackground = true;
+  std::vector<std::string> steps;
+  const auto run = [&](const std::string& name, bool fails) {
+    return Application().RunInBackground(
+        [&steps, name, fails] {
+          steps.push_back(name + " works");
+          if (fails) throw std::runtime_error("Файл шаблона не найден");
+        },
+        [&steps, name] { steps.push_back(name + " done"); });
+  };
+  EXPECT_TRUE(run("first", true));
+  EXPECT_TRUE(Application().BackgroundBusy());
+  EXPECT_FALSE(run("second", false)) << "taken while the first still runs";
+  ASSERT_EQ(1u, widgets.Background.size());
+  widgets.Background[0].first();
+  EXPECT_TRUE(recorder.Boxes.empty()) << "the failure waits for the window thread";
+  widgets.Background[0].second();
+  EXPECT_FALSE(Application().BackgroundBusy());
+  ASSERT_EQ(1u, recorder.Boxes.size());
+  EXPECT_EQ(TBoxRequest::TIcon::Stop, recorder.Boxes[0].Icon);
+  EXPECT_EQ("Файл шаблона не найден.", recorder.Boxes[0].Text);
+
+  widgets.HoldBackground = false;
+  EXPECT_TRUE(run("third", false));
+  EXPECT_FALSE(Application().BackgroundBusy());
+  EXPECT_EQ((std::vector<std::string>{"first works", "third works", "third done"}), steps);
+  widgets.Background.clear();
+}
+
 TEST(ErrorGuard, BoxesGoToTheWidgetSetWithTheTitleWhenNotIntercepted) {
   auto& widgets = static_cast<TFakeWidgetSet&>(WidgetSet());
   widgets.Boxes.clear();
@@ -336,6 +370,32 @@ TEST(LabelWidth, FitsTheCaptionAsTheWidgetSetMeasuresIt) {
   label->SetCaption("Справка");  // 14 bytes
   label->FitWidth();
   EXPECT_EQ(Bounds(8, 88, 84, 13), label->BoundsRect());
+}
+
+// The fake widget set measures 6 pixels a byte.
+TEST(LabelWidth, GrowsToATextWiderThanItsBoxAndKeepsABoxTheTextFits) {
+  struct TCase {
+    int BoxWidth;
+    const char* Caption;
+    int Width;
+  };
+  for (const TCase& c : {TCase{20, "Справка", 84}, TCase{84, "Справка", 84}, TCase{267, "К-во", 267}, TCase{0, "", 0}}) {
+    TForm form(nullptr);
+    auto* label = new TLabel(&form);
+    label->SetBounds(9, 91, c.BoxWidth, 19);
+    label->SetCaption(c.Caption);
+    EXPECT_EQ(Bounds(9, 91, c.Width, 19), label->BoundsRect()) << c.BoxWidth << " " << c.Caption;
+  }
+  // A longer caption grows the box again; a shorter one leaves the grown box as it is.
+  TForm form(nullptr);
+  auto* label = new TLabel(&form);
+  label->SetBounds(0, 0, 10, 13);
+  label->SetCaption("abc");
+  EXPECT_EQ(18, label->Width());
+  label->SetCaption("abcdef");
+  EXPECT_EQ(36, label->Width());
+  label->SetCaption("a");
+  EXPECT_EQ(36, label->Width());
 }
 
 // Keys reaching the focused button, and how many clicks each sequence makes.

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/gui/Control.h"
@@ -41,6 +42,8 @@ struct TFakePeer : TControlPeer {
   bool Focused() const override { return HasFocus; }
   void SetTabOrder(const std::vector<TControlPeer*>& chain) override { TabChain = chain; }
   TPoint ClientToScreen(TPoint point) const override { return point; }
+  bool PointerInside() const override { return PointerOver; }
+  bool PointerOver = false;
   bool Unchanged(const TRect&) const override { return false; }
   TPixelView Capture(const TRect&) override { return {}; }
   void SetCaption(const std::string& caption) override { Caption = caption; }
@@ -129,6 +132,13 @@ class TFakeWidgetSet final : public TWidgetSet {
     if (OnRunModal) OnRunModal(window);
   }
   int Run() override { return 0; }
+  // With HoldBackground set, background work waits in Background until a test runs it.
+  void RunInBackground(std::function<void()> work, std::function<void()> done) override {
+    if (!HoldBackground) return TWidgetSet::RunInBackground(std::move(work), std::move(done));
+    Background.push_back({std::move(work), std::move(done)});
+  }
+  bool HoldBackground = false;
+  std::vector<std::pair<std::function<void()>, std::function<void()>>> Background;
 
   std::vector<TBox> Boxes;
   std::vector<TPeerStyle> Styles;  // of every control peer made, in order

@@ -18,6 +18,7 @@ const TPreviewPopupModel::TDelays Delays{
 enum class TKind {
   Move,
   Tick,
+  TickAway,
   Press,
   Key,
   Wheel,
@@ -40,6 +41,8 @@ struct TStep {
 
 TStep Move(int row, int time, int x = 100) { return {TKind::Move, row, time, x}; }
 TStep Tick(int time) { return {TKind::Tick, -1, time}; }
+// The timer fires and finds the pointer off the list, though no leave arrived.
+TStep TickAway(int time) { return {TKind::TickAway, -1, time}; }
 TStep Shown(int row) { return {TKind::ExpectShown, row}; }
 TStep NextTick(int time) { return {TKind::ExpectNextTick, -1, time}; }
 const TStep Press{TKind::Press}, Key{TKind::Key}, Wheel{TKind::Wheel},
@@ -61,7 +64,8 @@ void Play(TPreviewPopupModel& model, const std::vector<TStep>& steps, const std:
     const TStep& s = steps[i];
     switch (s.Kind) {
       case TKind::Move: model.PointerMoved(s.Row, TPoint{s.X, s.Row * 19}, TTime(s.Time)); break;
-      case TKind::Tick: model.Tick(TTime(s.Time)); break;
+      case TKind::Tick: model.Tick(TTime(s.Time), true); break;
+      case TKind::TickAway: model.Tick(TTime(s.Time), false); break;
       case TKind::Press: model.MousePressed(); break;
       case TKind::Key: model.KeyPressed(); break;
       case TKind::Wheel: model.WheelTurned(); break;
@@ -92,7 +96,15 @@ TEST(PreviewPopupModel, ShowsAndHidesAsEventsArrive) {
     std::vector<TStep> Steps;
   } cases[] = {
       {"rests for the delay",
-       {Move(5, 0), NextTick(700), Tick(699), Hidden, Tick(700), Shown(5), NextTick(-1)}},
+       {Move(5, 0), NextTick(700), Tick(699), Hidden, Tick(700), Shown(5), NextTick(950)}},
+      {"a shown preview looks at the pointer again and again",
+       After(ShowFive, {Tick(950), Shown(5), NextTick(1200), Tick(1200), NextTick(1450)})},
+      {"the pointer found off the list hides it",
+       After(ShowFive, {TickAway(950), Hidden, NextTick(-1), Tick(5000), Hidden})},
+      {"a waiting preview is dropped when the pointer is found off the list",
+       {Move(5, 0), TickAway(700), Hidden, NextTick(-1), Tick(1400), Hidden}},
+      {"back on an entry after a leave found late, it shows again",
+       After(ShowFive, {TickAway(950), Move(6, 1000), Tick(1020), Shown(6)})},
       {"nothing under the pointer", {Move(-1, 0), NextTick(-1), Tick(5000), Hidden}},
       {"movement in the entry starts the rest over",
        {Move(5, 0), Move(5, 300, 101), NextTick(1000), Tick(700), Hidden, Tick(1000), Shown(5)}},
@@ -180,7 +192,7 @@ TEST(PreviewPopupModel, PlacesThePopupBesideWherePointerRestedInsideTheScreen) {
   for (const auto& c : cases) {
     TPreviewPopupModel model(Delays);
     model.PointerMoved(0, c.Rest, TTime(0));
-    model.Tick(TTime(700));
+    model.Tick(TTime(700), true);
     // The popup stays where it first showed while the pointer moves on in the entry.
     model.PointerMoved(0, TPoint{c.Rest.X + 7, c.Rest.Y + 1}, TTime(800));
     ASSERT_TRUE(model.Shown()) << c.Name;
@@ -192,5 +204,30 @@ TEST(PreviewPopupModel, PlacesThePopupBesideWherePointerRestedInsideTheScreen) {
           << c.Name;
       EXPECT_FALSE(placed.Contains(c.Rest)) << c.Name;
     }
+  }
+}
+
+// The create button beside the list, as on a 1024 x 768 screen: the popup keeps off it.
+TEST(PreviewPopupModel, KeepsOffTheButtonBesideTheList) {
+  const TRect screen = Rect(0, 0, 1024, 768);
+  const TRect button = Bounds(567, 451, 180, 73);
+  const struct {
+    const char* Name;
+    TRect Screen;
+    TPoint Rest;
+    TRect Expected;
+  } cases[] = {
+      {"moved left of the button", screen, {524, 379}, Bounds(397, 399, 170, 260)},
+      {"above the pointer, moved left", screen, {524, 600}, Bounds(397, 336, 170, 260)},
+      {"clear of the button already", screen, {300, 200}, Bounds(302, 220, 170, 260)},
+      {"no room left of it on the screen", Rect(500, 0, 1524, 768), {524, 379}, Bounds(526, 399, 170, 260)},
+  };
+  for (const auto& c : cases) {
+    TPreviewPopupModel model(Delays);
+    model.PointerMoved(0, c.Rest, TTime(0));
+    model.Tick(TTime(700), true);
+    const TRect placed = model.Placement(170, 260, c.Screen, button);
+    EXPECT_EQ(c.Expected, placed) << c.Name;
+    EXPECT_FALSE(placed.Contains(c.Rest)) << c.Name;
   }
 }

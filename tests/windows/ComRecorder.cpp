@@ -111,10 +111,12 @@ class TRecorderObject final : public IDispatch {
     FJournal->Add(line);
 
     if (FBehaviour.Failure != TRecorderBehaviour::TFailure::None && member == FBehaviour.Member) return Fail(exception);
-    if (member == L"Documents" && result) {
+    if (member == L"Add" && FBehaviour.AddDelay) Sleep(FBehaviour.AddDelay);
+    if (result && (member == L"Documents" || member == L"Add")) {
       VariantInit(result);
       result->vt = VT_DISPATCH;
-      result->pdispVal = new TRecorderObject("Documents", {L"Add"}, FJournal, FBehaviour);
+      result->pdispVal = member == L"Documents" ? new TRecorderObject("Documents", {L"Add"}, FJournal, FBehaviour)
+                                                : new TRecorderObject("Document", {}, FJournal, FBehaviour);
     }
     return S_OK;
   }

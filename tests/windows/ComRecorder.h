@@ -1,7 +1,7 @@
 // Test helper: a recording automation server over real COM. The application object knows
-// "Visible" and "Documents"; "Documents" gives a collection that knows "Add". Every lookup,
-// invocation and release is appended to a journal file, so a server in another process can
-// be read too.
+// "Visible" and "Documents"; "Documents" gives a collection that knows "Add", which gives a new
+// document object, as Word's does. Every lookup, invocation and release is appended to a journal
+// file, so a server in another process can be read too.
 #pragma once
 
 #include <windows.h>
@@ -16,6 +16,7 @@ struct TRecorderBehaviour {
   std::wstring Member;          // the member whose Invoke fails
   HRESULT Code = S_OK;          // exception code, or the status returned
   std::wstring Description;     // exception description
+  DWORD AddDelay = 0;           // milliseconds Add takes, as a slow Word's does
 };
 
 // The class object that creates recording application objects.

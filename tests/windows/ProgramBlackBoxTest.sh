@@ -32,11 +32,13 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# registerRecorder <journal> [--fail-add]
+# registerRecorder <journal> [--fail-add] [--add-delay <milliseconds>]
 registerRecorder() {
+  local journal=$1
+  shift
   wine reg add 'HKLM\Software\Classes\Word.Application\CLSID' /ve /d "$classId" /f >/dev/null
   wine reg add "HKLM\\Software\\Classes\\CLSID\\$classId\\LocalServer32" /ve \
-    /d "\"$(winepath -w "$recorder")\" \"$(winepath -w "$1")\" ${2:-}" /f >/dev/null
+    /d "\"$(winepath -w "$recorder")\" \"$(winepath -w "$journal")\" $*" /f >/dev/null
 }
 unregisterRecorder() {
   wine reg delete 'HKLM\Software\Classes\Word.Application' /f >/dev/null
@@ -50,6 +52,7 @@ start() {
     wine start "$(winepath -w "$2")" >/dev/null 2>&1
   else
     (cd "$1" && exec wine "$program" >/dev/null 2>&1) &
+    programPid=$!
   fi
   local shown
   shown=$(probe wait "$caption" 20) || { fail "no window titled '$caption'"; return 1; }
@@ -191,6 +194,116 @@ cp -r "$templates" "$folder/Shablons"
 start "$folder"
 createFromRow7ByKeys "$folder"
 stop
+
+# A slow word processor and many creates, with the program in the build tree (an installed one is
+# the same program). Every case starts from row 6 clicked and ends when every application object
+# the recorder made has been released.
+countOf() {
+  local n
+  n=$(grep -c "$1" "$2" 2>/dev/null) || true
+  echo "${n:-0}"
+}
+settled() {
+  local created released
+  for _ in $(seq 150); do
+    created=$(countOf '^Create' "$1") released=$(countOf '^Release Application' "$1")
+    [ "$created" -gt 0 ] && [ "$created" = "$released" ] && return 0
+    sleep 0.2
+  done
+  return 1
+}
+# Server processes still running for a journal (its path is on their command line).
+serversOf() { pgrep -fc "$(basename "$1")" || true; }
+secondsSince() { awk -v from="$1" -v now="$(date +%s.%N)" 'BEGIN { printf "%.2f", now - from }'; }
+callRunning() { [ "$(countOf '^Release Application' "$1")" -lt "$(countOf '^Invoke Add' "$1")" ]; }
+
+threePresses() {
+  click 383 308
+  click 383 308
+  click 383 308
+  callRunning "$1" || fail "three presses: the call ended before the presses were made"
+}
+hotTrackDuringCall() {
+  click 383 308
+  xdotool mousemove $((originX + 442)) $((originY + 28)); sleep 0.5
+  expectPixel 414 16 "240 155 20" "«Справка»'s hot-track frame while Word works"
+  callRunning "$1" || fail "hot-tracking: the call ended before the frame was looked at"
+  away
+  expectPixel 414 16 "0 60 116" "«Справка»'s frame after the pointer left"
+}
+spaceOnButton() {
+  xdotool key Tab
+  xdotool key space
+}
+twentyCreates() {
+  for i in $(seq 20); do
+    click 383 308
+    for _ in $(seq 50); do [ "$(countOf '^Invoke Add' "$1")" -ge "$i" ] && settled "$1" && break; sleep 0.2; done
+  done
+}
+# The preview over row 6 while Word works, the window minimised, the pointer moved onto the create
+# button and the window restored: no preview stays, and the button takes the press.
+previewAcrossMinimise() {
+  click 383 308
+  xdotool mousemove $((originX + 100)) $((originY + 216)); sleep 0.1
+  xdotool mousemove $((originX + 101)) $((originY + 216)); sleep 1.5
+  [ "$(probe popups "$caption")" = 1 ] || fail "preview: none over row 6 while Word works"
+  probe minimise "$caption"
+  sleep 0.5
+  xdotool mousemove $((originX + 383)) $((originY + 308))
+  probe restore "$caption"
+  sleep 1.5
+  [ "$(probe popups "$caption")" = 0 ] || fail "preview: still shown after a restore with the pointer off the list"
+  settled "$1" || fail "preview: the first call did not end"
+  click 383 308
+}
+
+if [ -z "$installed" ]; then
+  folder=$work/Labels
+  start "$folder"
+  # case | milliseconds each Add takes | steps | Adds
+  cases=(
+    "three presses during a slow Add|15000|threePresses|1"
+    "hot-tracking during a slow Add|15000|hotTrackDuringCall|1"
+    "Space on the focused create button|0|spaceOnButton|1"
+    "twenty creates|0|twentyCreates|20"
+    "preview across a minimise and a restore|4000|previewAcrossMinimise|2"
+  )
+  for row in "${cases[@]}"; do
+    IFS='|' read -r name delay steps adds <<<"$row"
+    journal=$work/journal-$RANDOM.log
+    registerRecorder "$journal" --add-delay "$delay"
+    started=$(date +%s.%N)
+    click 100 216
+    "$steps" "$journal"
+    # A press made last may reach the server a moment later.
+    for _ in $(seq 50); do [ "$(countOf '^Invoke Add' "$journal")" -ge "$adds" ] && break; sleep 0.2; done
+    settled "$journal" || fail "$name: the calls did not end"
+    sleep 1
+    [ "$(countOf '^Invoke Add' "$journal")" = "$adds" ] || fail "$name: $(countOf '^Invoke Add' "$journal") Adds, not $adds"
+    [ "$(countOf '^Release Document$' "$journal")" = "$adds" ] || fail "$name: not every document was released"
+    sleep 4
+    [ "$(serversOf "$journal")" = 0 ] || fail "$name: $(serversOf "$journal") server processes left 5 s after the last call"
+    echo "$name: $(countOf '^Invoke Add' "$journal") Adds, $(secondsSince "$started") s"
+    unregisterRecorder
+  done
+
+  # Closing while Word works closes the window at once and ends the program.
+  journal=$work/journal-close.log
+  registerRecorder "$journal" --add-delay 8000
+  click 100 216
+  click 383 308
+  sleep 1
+  if took=$(probe close "$caption" 1); then
+    echo "closing during a slow Add: the window went after $took ms"
+  else
+    fail "closing during a slow Add: the window was still there after a second"
+  fi
+  for _ in $(seq 50); do kill -0 "$programPid" 2>/dev/null || break; sleep 0.1; done
+  kill -0 "$programPid" 2>/dev/null && fail "closing during a slow Add: the program still ran 5 s later"
+  wait || fail "closing during a slow Add: the program exited with $?"
+  unregisterRecorder
+fi
 
 [ "$failures" -eq 0 ] || exit 1
 echo "program $(basename "$program"): all checks passed"

@@ -25,6 +25,7 @@ namespace {
 
 const LPARAM Repeat = LPARAM(1) << 30;
 const LPARAM Extended = LPARAM(1) << 24;
+const LPARAM Released = LPARAM(1) << 31;
 
 TEST(Win32Input, KeyMessagesBecomeLayerKeys) {
   struct TCase {
@@ -40,6 +41,8 @@ TEST(Win32Input, KeyMessagesBecomeLayerKeys) {
       {VK_DOWN, Repeat, L"", ssShift, {TKey::Down, "", ssShift, true}},
       {VK_PRIOR, 0, L"", ssNone, {TKey::PageUp, "", ssNone, false}},
       {VK_SPACE, Repeat, L" ", ssNone, {TKey::Space, " ", ssNone, true}},
+      // A release always says the key was down before: it is no repeat, or Space would never click.
+      {VK_SPACE, Repeat | Released, L"", ssNone, {TKey::Space, "", ssNone, false}},
       {'K', 0, L"К", ssShift, {TKey::Other, "К", ssShift, false}},
       {VK_TAB, 0, L"\t", ssShift | ssCtrl, {TKey::Tab, "\t", ssShift | ssCtrl, false}},
   };
@@ -326,3 +329,29 @@ TEST_F(Win32Capture, AFailingWindowProcedureShowsTheStopBoxAndTheProgramGoesOn) 
 }
 
 }  // namespace
+
+// The preview asks whether the pointer is over the list where it shows, itself not counting.
+TEST_F(Win32Capture, PointerIsInsideOnlyWhereTheControlShowsThePopupNotCounting) {
+  TForm form(nullptr);
+  form.SetClientSize(200, 100);
+  auto* button = new TBitBtn(&form);
+  button->SetParent(&form);
+  button->SetBounds(0, 0, 200, 100);
+  form.Show();
+  const TPoint corner = button->Peer().ClientToScreen({0, 0});
+  TPopupControl popup(nullptr);
+  popup.SetBounds(corner.X + 50, corner.Y + 20, 40, 30);
+  popup.Peer().SetVisible(true);
+  const POINT underPopup{corner.X + 60, corner.Y + 30};
+
+  const auto pointerAt = [&](int x, int y) {
+    SetCursorPos(x, y);
+    return button->PointerInside();
+  };
+  EXPECT_TRUE(pointerAt(underPopup.x, underPopup.y));
+  EXPECT_TRUE(pointerAt(corner.X + 199, corner.Y + 99));
+  EXPECT_FALSE(pointerAt(corner.X + 200, corner.Y + 50));
+  pointerAt(underPopup.x, underPopup.y);
+  ShowWindow(static_cast<TWin32Peer&>(form.Peer()).Window(), SW_MINIMIZE);
+  EXPECT_FALSE(button->PointerInside()) << "minimised";
+}

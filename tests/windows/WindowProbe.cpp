@@ -4,7 +4,12 @@
 //   gone <title> <seconds>        succeeds once no such window is shown
 //   pixel <title> <x> <y>         prints the client pixel's "red green blue"
 //   dialog <title> [<seconds>]    prints the text of a dialog box with that title, once shown
-//   close <title>                 asks the window to close, as its close button does
+//   close <title> [<seconds>]     asks the window to close, as its close button does; with a
+//                                 time, waits that long for it to go and prints the milliseconds
+//                                 it took
+//   minimise <title>, restore <title>
+//                                 as the title bar's button and the taskbar do
+//   popups <title>                prints how many borderless popups the window's program shows
 //   rows <title> <top> <bottom>   prints a checksum of the client rows from top to bottom
 //   cover <x> <y> <width> <height> <milliseconds>
 //                                 shows a window of its own over that part of the screen
@@ -146,6 +151,27 @@ int Cover(int x, int y, int width, int height, int milliseconds) {
   return 0;
 }
 
+// Shown top-level windows without a caption in the process of `window`.
+int ShownPopups(HWND window) {
+  struct TCount {
+    DWORD Process;
+    int Popups;
+  } count{0, 0};
+  GetWindowThreadProcessId(window, &count.Process);
+  EnumWindows(
+      [](HWND candidate, LPARAM data) -> BOOL {
+        auto* c = reinterpret_cast<TCount*>(data);
+        DWORD process = 0;
+        GetWindowThreadProcessId(candidate, &process);
+        const LONG style = GetWindowLongW(candidate, GWL_STYLE);
+        if (process == c->Process && IsWindowVisible(candidate) && (style & WS_POPUP) && !(style & WS_CAPTION))
+          ++c->Popups;
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&count));
+  return count.Popups;
+}
+
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
@@ -184,7 +210,22 @@ int wmain(int argc, wchar_t** argv) {
   }
   const HWND window = FindShown(title);
   if (!window) return 1;
-  if (command == L"close") return PostMessageW(window, WM_CLOSE, 0, 0) ? 0 : 1;
+  if (command == L"close") {
+    const ULONGLONG asked = GetTickCount64();
+    if (!PostMessageW(window, WM_CLOSE, 0, 0)) return 1;
+    if (argc < 4) return 0;
+    const ULONGLONG deadline = asked + 1000 * _wtoi(argv[3]);
+    while (IsWindow(window) && IsWindowVisible(window) && GetTickCount64() < deadline) Sleep(10);
+    if (IsWindow(window) && IsWindowVisible(window)) return 1;
+    std::printf("%llu\n", GetTickCount64() - asked);
+    return 0;
+  }
+  if (command == L"minimise") return PostMessageW(window, WM_SYSCOMMAND, SC_MINIMIZE, 0) ? 0 : 1;
+  if (command == L"restore") return PostMessageW(window, WM_SYSCOMMAND, SC_RESTORE, 0) ? 0 : 1;
+  if (command == L"popups") {
+    std::printf("%d\n", ShownPopups(window));
+    return 0;
+  }
   if (command == L"rows" && argc > 4) {
     TBitmap shown;
     ReadClient(window, shown);

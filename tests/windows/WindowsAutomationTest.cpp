@@ -52,17 +52,19 @@ std::string Locale() {
   return buffer;
 }
 
-// The journal of one press of the button, with what the transport makes of "result requested".
-std::vector<std::string> Sequence(const std::string& path, const char* resultOfPut, const char* resultOfAdd) {
+// The journal of one press of the button. Every call takes its result, and the document that Add
+// gives is released at once.
+std::vector<std::string> Sequence(const std::string& path) {
   const std::string lookup = " count=1 locale=" + Locale();
   return {
       "Create",
       "GetIDsOfNames Visible" + lookup,
-      std::string("Invoke Visible locale=0000 flags=4 args=[VT_BOOL -1] named=[-3] result=") + resultOfPut,
+      "Invoke Visible locale=0000 flags=4 args=[VT_BOOL -1] named=[-3] result=yes",
       "GetIDsOfNames Documents" + lookup,
       "Invoke Documents locale=0000 flags=3 args=[] named=[] result=yes",
       "GetIDsOfNames Add" + lookup,
-      "Invoke Add locale=0000 flags=1 args=[VT_BSTR " + path + "] named=[] result=" + resultOfAdd,
+      "Invoke Add locale=0000 flags=1 args=[VT_BSTR " + path + "] named=[] result=yes",
+      "Release Document",
       "Release Documents",
       "Release Application",
   };
@@ -162,7 +164,7 @@ TEST(WindowsAutomation, InProcessServerSeesTheExactCalls) {
   ASSERT_HRESULT_SUCCEEDED(recorder.Status());
   TCyrillicDirectory directory;
   ASSERT_TRUE(LaunchWordTemplate("KT5106"));
-  EXPECT_EQ(recorder.Journal(), Sequence(directory.TemplateOf(L"KT5106"), "no", "no"));
+  EXPECT_EQ(recorder.Journal(), Sequence(directory.TemplateOf(L"KT5106")));
 }
 
 TEST(WindowsAutomation, LocalServerInThisProcessSeesTheExactCalls) {
@@ -170,7 +172,7 @@ TEST(WindowsAutomation, LocalServerInThisProcessSeesTheExactCalls) {
   ASSERT_HRESULT_SUCCEEDED(recorder.Status());
   TCyrillicDirectory directory;
   ASSERT_TRUE(LaunchWordTemplate("KT5107"));
-  EXPECT_EQ(recorder.Journal(), Sequence(directory.TemplateOf(L"KT5107"), "no", "no"));
+  EXPECT_EQ(recorder.Journal(), Sequence(directory.TemplateOf(L"KT5107")));
 }
 
 TEST(WindowsAutomation, LocalServerProcessSeesTheExactCalls) {
@@ -178,8 +180,7 @@ TEST(WindowsAutomation, LocalServerProcessSeesTheExactCalls) {
   TClassKeys word(L"Word.Application", RecorderProcessClassId, ServerCommand(journal, false));
   TCyrillicDirectory directory;
   ASSERT_TRUE(LaunchWordTemplate("KT5108"));
-  // The dispatch proxy always hands the server a result buffer, so the server cannot tell.
-  EXPECT_EQ(WaitForRelease(journal), Sequence(directory.TemplateOf(L"KT5108"), "yes", "yes"));
+  EXPECT_EQ(WaitForRelease(journal), Sequence(directory.TemplateOf(L"KT5108")));
 }
 
 TEST(WindowsAutomation, LocalServerProcessExceptionIsShownTrimmed) {

@@ -1,12 +1,14 @@
 // Test helper: a recording automation server process for the black-box tests. COM starts it as
 // the local server of the class that Word.Application is registered to in the prefix; it
 // journals every call into the file named on its command line and ends when its objects are gone.
-// With --fail-add after the journal, Documents.Add fails with a described exception; with
-// --until <file>, it serves at once whatever its objects do until that file exists (a soak's many
-// calls need not wait for a server to start each time).
+// Switches after the journal: --fail-add makes Documents.Add fail with a described exception;
+// --add-delay <milliseconds> makes it take that long, as a slow Word's does; --until <file> serves
+// at once whatever its objects do until that file exists (a soak's many calls need not wait for a
+// server to start each time).
 #include <windows.h>
 #include <shellapi.h>
 
+#include <cwchar>
 #include <string>
 
 #include "tests/windows/ComRecorder.h"
@@ -18,9 +20,17 @@ int main() {
   if (count < 2) return 2;
   CoInitializeEx(nullptr, COINIT_MULTITHREADED);
   TRecorderBehaviour behaviour;
-  if (count > 2 && std::wstring(arguments[2]) == L"--fail-add")
-    behaviour = {TRecorderBehaviour::TFailure::Exception, L"Add", static_cast<HRESULT>(0x800A1436),
-                 L"Файл шаблона не найден.\r\n"};
+  for (int i = 2; i < count; ++i) {
+    const std::wstring option = arguments[i];
+    if (option == L"--fail-add") {
+      behaviour.Failure = TRecorderBehaviour::TFailure::Exception;
+      behaviour.Member = L"Add";
+      behaviour.Code = static_cast<HRESULT>(0x800A1436);
+      behaviour.Description = L"Файл шаблона не найден.\r\n";
+    } else if (option == L"--add-delay" && i + 1 < count) {
+      behaviour.AddDelay = static_cast<DWORD>(std::wcstoul(arguments[++i], nullptr, 10));
+    }
+  }
   IClassFactory* factory = NewRecorderFactory(arguments[1], behaviour);
   DWORD cookie = 0;
   const HRESULT status =

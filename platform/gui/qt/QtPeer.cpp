@@ -1,5 +1,6 @@
 #include "QtPeer.h"
 
+#include <QCursor>
 #include <QLineEdit>
 
 #include "ControlWidget.h"
@@ -65,6 +66,11 @@ void TQtPeer::SetTabOrder(const std::vector<TControlPeer*>& chain) {
 TPoint TQtPeer::ClientToScreen(TPoint point) const {
   const QPoint global = FWidget->mapToGlobal(QPoint(point.X, point.Y));
   return {global.x(), global.y()};
+}
+
+bool TQtPeer::PointerInside() const {
+  if (!FWidget || !FWidget->isVisible() || FWidget->window()->isMinimized()) return false;
+  return FWidget->rect().contains(FWidget->mapFromGlobal(QCursor::pos()));
 }
 
 bool TQtPeer::Unchanged(const TRect& area) const {

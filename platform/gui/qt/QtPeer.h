@@ -31,6 +31,7 @@ class TQtPeer final : public TControlPeer {
   bool Focused() const override;
   void SetTabOrder(const std::vector<TControlPeer*>& chain) override;
   TPoint ClientToScreen(TPoint point) const override;
+  bool PointerInside() const override;
   bool Unchanged(const TRect& area) const override;
   TPixelView Capture(const TRect& area) override;
   void SetText(const std::string& text) override;

@@ -62,7 +62,9 @@ std::unique_ptr<TControlPeer> TQtWidgetSet::CreatePeer(TControl& control, const 
     widget = new TEditWidget;
   } else if (style.Popup) {
     widget = new TControlWidget(control);
-    widget->setWindowFlags(Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus);
+    Qt::WindowFlags flags = Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus;
+    if (!style.AcceptsMouse) flags |= Qt::WindowTransparentForInput;
+    widget->setWindowFlags(flags);
     widget->setAttribute(Qt::WA_ShowWithoutActivating);
   } else {
     widget = new TControlWidget(control);

@@ -1,6 +1,9 @@
 #include "GdiPaintCanvas.h"
 
+#include <algorithm>
+
 #include "PixelSurface.h"
+#include "TextInk.h"
 #include "Win32Convert.h"
 
 namespace {
@@ -92,7 +95,23 @@ void TGdiPaintCanvas::TextOut(const TRect& r, const std::string& text, const TFo
     box.bottom = block.Bottom;
   }
   DrawTextW(FDC, wide.c_str(), static_cast<int>(wide.size()), &box, DrawTextFlags(format));
+  if (font.Underline && !(format & tfCentredWrap)) UnderlineInk(r, wide, font);
   SelectObject(FDC, old);
+}
+
+void TGdiPaintCanvas::UnderlineInk(const TRect& r, const std::wstring& text, const TFont& font) {
+  // GDI underlines the advance only; a last glyph whose ink reaches further stands past its end.
+  OUTLINETEXTMETRICW metrics{};
+  metrics.otmSize = sizeof(metrics);
+  if (!GetOutlineTextMetricsW(FDC, sizeof(metrics), &metrics)) return;
+  const int baseline = r.Top + metrics.otmTextMetrics.tmAscent;
+  const int top = baseline - metrics.otmsUnderscorePosition;
+  const int thickness = std::max(1, static_cast<int>(metrics.otmsUnderscoreSize));
+  const int right = std::min(r.Right, r.Left + TextInkWidth(font, text));
+  const RECT line{r.Left, top, right, top + thickness};
+  const HBRUSH brush = CreateSolidBrush(font.Color);
+  ::FillRect(FDC, &line, brush);
+  DeleteObject(brush);
 }
 
 TRect TGdiPaintCanvas::TextBounds(const TRect& room, const std::string& text, const TFont& font, unsigned format) {

@@ -2,6 +2,8 @@
 // caller has set to the control's client area.
 #pragma once
 
+#include <string>
+
 #include "Win32Api.h"
 #include "platform/gui/PaintCanvas.h"
 
@@ -19,5 +21,7 @@ class TGdiPaintCanvas final : public TPaintCanvas {
   TRect TextBounds(const TRect& room, const std::string& text, const TFont& font, unsigned format) override;
 
  private:
+  void UnderlineInk(const TRect& r, const std::wstring& text, const TFont& font);
+
   HDC FDC;
 };

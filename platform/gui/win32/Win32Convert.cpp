@@ -41,8 +41,9 @@ namespace {
 
 // Bit 24 of a key message marks the extended keys: the keypad's Enter among them.
 bool Extended(LPARAM flags) { return (flags >> 24) & 1; }
-// Bit 30: the key was already down, so this is the keyboard's auto-repeat.
-bool Repeated(LPARAM flags) { return (flags >> 30) & 1; }
+// Bit 30: the key was already down; on a press (bit 31 clear) that is the keyboard's auto-repeat.
+// A release always has it set, and is never a repeat.
+bool Repeated(LPARAM flags) { return ((flags >> 30) & 1) && !((flags >> 31) & 1); }
 
 TKey KeyFromVirtualKey(WPARAM virtualKey, LPARAM flags) {
   switch (virtualKey) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "BackgroundWork.h"
 #include "GdiPaintCanvas.h"
 #include "GuardedCall.h"
 #include "PixelSurface.h"
@@ -299,6 +300,19 @@ TPoint TWin32Peer::ClientToScreen(TPoint point) const {
   return {screen.x, screen.y};
 }
 
+bool TWin32Peer::PointerInside() const {
+  POINT at;
+  if (!FWindow || !GetCursorPos(&at) || IsIconic(GetAncestor(FWindow, GA_ROOT))) return false;
+  const HWND under = WindowFromPoint(at);
+  if (under == FWindow || IsChild(FWindow, under)) return true;
+  // The preview over the control does not take the pointer from it.
+  const TWin32Peer* popup = FromWindow(under);
+  if (!popup || !popup->FStyle.Popup || popup->FStyle.AcceptsMouse) return false;
+  RECT own;
+  GetWindowRect(FWindow, &own);
+  return PtInRect(&own, at);
+}
+
 bool TWin32Peer::Unchanged(const TRect& area) const {
   return FCapture && !FChanged && area == FCapturedArea;
 }
@@ -531,7 +545,7 @@ LRESULT TWin32Peer::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     }
     case WM_SETCURSOR:
       if (LOWORD(lParam) == HTCLIENT) {
-        SetCursor(Cursor());
+        SetCursor(BackgroundWorkRunning() ? LoadCursorW(nullptr, IDC_APPSTARTING) : Cursor());
         return TRUE;
       }
       break;

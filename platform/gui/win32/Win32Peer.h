@@ -38,6 +38,7 @@ class TWin32Peer : public TControlPeer {
   bool Focused() const override;
   void SetTabOrder(const std::vector<TControlPeer*>& chain) override;
   TPoint ClientToScreen(TPoint point) const override;
+  bool PointerInside() const override;
   bool Unchanged(const TRect& area) const override;
   TPixelView Capture(const TRect& area) override;
   void SetCaption(const std::string& caption) override;

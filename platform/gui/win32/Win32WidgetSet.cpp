@@ -6,8 +6,10 @@
 #include <utility>
 #include <vector>
 
+#include "BackgroundWork.h"
 #include "MessageDialog.h"
 #include "RankListPeer.h"
+#include "TextInk.h"
 #include "Win32Convert.h"
 #include "Win32Edit.h"
 #include "Win32Error.h"
@@ -15,6 +17,7 @@
 #include "Win32PopupMenu.h"
 #include "Win32TimerPeer.h"
 #include "platform/gui/Application.h"
+#include "platform/gui/Form.h"
 
 TWin32WidgetSet::~TWin32WidgetSet() {
   if (FIcon) DestroyIcon(FIcon);
@@ -85,36 +88,7 @@ TRect TWin32WidgetSet::DesktopRect() const {
 }
 
 int TWin32WidgetSet::TextWidth(const TFont& font, const std::string& text) const {
-  const std::wstring wide = Wide(text);
-  const HDC measure = FMeasure.DC();
-  const HGDIOBJ old = SelectObject(measure, FontHandle(font));
-  RECT box{0, 0, 0, 0};
-  const UINT flags = DT_SINGLELINE | DT_NOPREFIX | DT_EXPANDTABS;
-  DrawTextW(measure, wide.c_str(), static_cast<int>(wide.size()), &box, flags | DT_CALCRECT);
-  SelectObject(measure, old);
-  // Glyphs placed at rounded positions can put the last one's ink a pixel or two past the
-  // advance; a label as wide as its text must show all of it, so the ink is looked at too.
-  const int advance = box.right - box.left;
-  const int height = box.bottom - box.top;
-  const int room = advance + height;
-  if (room <= 0 || height <= 0) return advance;
-  TPixelSurface ink(room, height);
-  const HGDIOBJ inkOld = SelectObject(ink.DC(), FontHandle(font));
-  RECT area{0, 0, room, height};
-  SetBkMode(ink.DC(), TRANSPARENT);
-  SetTextColor(ink.DC(), RGB(255, 255, 255));
-  DrawTextW(ink.DC(), wide.c_str(), static_cast<int>(wide.size()), &area, flags);
-  GdiFlush();
-  SelectObject(ink.DC(), inkOld);
-  int width = advance;
-  const auto* pixels = static_cast<const std::uint32_t*>(ink.Bits());
-  for (int y = 0; y < height; ++y)
-    for (int x = room - 1; x >= width; --x)
-      if (pixels[y * room + x] & 0xFFFFFF) {
-        width = x + 1;
-        break;
-      }
-  return width;
+  return TextInkWidth(font, Wide(text));
 }
 
 int TWin32WidgetSet::HintDelay() const {
@@ -204,6 +178,11 @@ int TWin32WidgetSet::Run() {
     DispatchMessageW(&message);
   }
   return static_cast<int>(message.wParam);
+}
+
+void TWin32WidgetSet::RunInBackground(std::function<void()> work, std::function<void()> done) {
+  // Automation calls into Word can take seconds; the window must not freeze meanwhile.
+  StartBackgroundWork(std::move(work), std::move(done));
 }
 
 bool PlatformDisplayUsable(const char*) { return true; }

@@ -2,7 +2,6 @@
 // by the layer (RankListPeer.h), SetTimer timers, the system's error box and a message dialog.
 #pragma once
 
-#include "PixelSurface.h"
 #include "Win32Api.h"
 #include "platform/gui/WidgetSet.h"
 
@@ -27,13 +26,11 @@ class TWin32WidgetSet final : public TWidgetSet {
   void MessageDlg(const std::string& title, const std::string& text) override;
   void RunModal(TControl& window) override;
   int Run() override;
+  void RunInBackground(std::function<void()> work, std::function<void()> done) override;
 
   // An icon made from a picture with transparency; the caller destroys it.
   static HICON IconFromPicture(const TPicture& picture);
 
  private:
-  // Text is measured on the colour surface it is painted on: glyphs hinted for a monochrome one
-  // advance differently.
-  TPixelSurface FMeasure{1, 1};
   HICON FIcon = nullptr;
 };

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCursor>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -113,6 +114,30 @@ TEST(QtTimer, TicksThroughTheEventLoopAndEnablingAgainDoesNotRestart) {
   const int stopped = ticks;
   QTest::qWait(100);
   EXPECT_EQ(stopped, ticks);
+}
+
+// The preview asks where the pointer is when no leave may have arrived.
+TEST(QtPointer, InsideAControlOnlyWhereItShows) {
+  TForm form(nullptr);
+  form.SetClientSize(200, 100);
+  auto* button = new TBitBtn(&form);
+  button->SetParent(&form);
+  button->SetBounds(20, 10, 50, 20);
+  form.Show();
+  const auto at = [&](int x, int y) {
+    QCursor::setPos(QtWidget(*button)->mapToGlobal(QPoint(x, y)));
+    return button->PointerInside();
+  };
+  EXPECT_TRUE(at(1, 1));
+  EXPECT_TRUE(at(49, 19));
+  EXPECT_FALSE(at(50, 10));
+  EXPECT_FALSE(at(-1, 10));
+  at(5, 5);
+  button->Hide();
+  EXPECT_FALSE(button->PointerInside());
+  button->Show();
+  QtWidget(form)->showMinimized();
+  EXPECT_FALSE(button->PointerInside());
 }
 
 TEST(QtForm, FixedSizeWithoutMaximiseAndTheCaption) {
