@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Win32Convert.h"
+#include "Win32Dpi.h"
 #include "platform/gui/Application.h"
 #include "platform/gui/WidgetSet.h"
 
@@ -47,7 +48,7 @@ bool TRankListPeer::ScrollBarShown() const {
 TRect TRankListPeer::ScrollBarRect() const {
   if (!ScrollBarShown()) return {};
   const TRect inside = Rect(1, 1, ClientRect().Right - 1, ClientRect().Bottom - 1);
-  return Rect(inside.Right - GetSystemMetrics(SM_CXVSCROLL), inside.Top, inside.Right, inside.Bottom);
+  return Rect(inside.Right - LogicalSystemMetric(SM_CXVSCROLL), inside.Top, inside.Right, inside.Bottom);
 }
 
 TRect TRankListPeer::UpArrowRect() const {
@@ -143,47 +144,50 @@ void TRankListPeer::PutPointer(TPoint pos) {
 HCURSOR TRankListPeer::Cursor() const { return LoadCursorW(nullptr, FDragCursor ? IDC_SIZEALL : IDC_ARROW); }
 
 void TRankListPeer::PaintSelf(HDC dc) {
+  // Laid out in logical pixels, drawn in the screen's.
+  const TDeviceMap map = Map();
   const TRect client = ClientRect();
   const TRect rows = RowsRect();
-  Fill(dc, rows, RGB(255, 255, 255));
-  const HGDIOBJ oldFont = SelectObject(dc, FontHandle(FFont));
+  Fill(dc, map.Area(rows), RGB(255, 255, 255));
+  const HGDIOBJ oldFont = SelectObject(dc, FontHandle(FFont, map.Scale));
   SetBkMode(dc, TRANSPARENT);
   const int saved = SaveDC(dc);
-  IntersectClipRect(dc, rows.Left, rows.Top, rows.Right, rows.Bottom);
+  const TRect rowsShown = map.Area(rows);
+  IntersectClipRect(dc, rowsShown.Left, rowsShown.Top, rowsShown.Right, rowsShown.Bottom);
   const auto& items = FModel.Items();
   for (int row = FTopRow, y = rows.Top; row < static_cast<int>(items.size()) && y < rows.Bottom; ++row, y += ItemHeight) {
     const TRect line = Rect(rows.Left, y, rows.Right, y + ItemHeight);
     const bool selected = row == FSelected;
-    if (selected) Fill(dc, line, HighlightColor);
+    if (selected) Fill(dc, map.Area(line), HighlightColor);
     SetTextColor(dc, selected ? RGB(255, 255, 255) : RGB(0, 0, 0));
     const std::wstring text = Wide(items[row]);
-    RECT box = ToWinRect(Rect(line.Left + 2, line.Top, line.Right, line.Bottom));
+    RECT box = ToWinRect(map.Area(Rect(line.Left + 2, line.Top, line.Right, line.Bottom)));
     DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &box, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
   }
   RestoreDC(dc, saved);
   SelectObject(dc, oldFont);
-  PaintScrollBar(dc);
+  PaintScrollBar(dc, map);
   const TColor frame = Focused() || Hovered() ? FocusFrameColor : IdleFrameColor;
-  Fill(dc, Rect(0, 0, client.Right, 1), frame);
-  Fill(dc, Rect(0, client.Bottom - 1, client.Right, client.Bottom), frame);
-  Fill(dc, Rect(0, 0, 1, client.Bottom), frame);
-  Fill(dc, Rect(client.Right - 1, 0, client.Right, client.Bottom), frame);
+  Fill(dc, map.Area(Rect(0, 0, client.Right, 1)), frame);
+  Fill(dc, map.Area(Rect(0, client.Bottom - 1, client.Right, client.Bottom)), frame);
+  Fill(dc, map.Area(Rect(0, 0, 1, client.Bottom)), frame);
+  Fill(dc, map.Area(Rect(client.Right - 1, 0, client.Right, client.Bottom)), frame);
 }
 
-void TRankListPeer::PaintScrollBar(HDC dc) {
+void TRankListPeer::PaintScrollBar(HDC dc, const TDeviceMap& map) {
   if (!ScrollBarShown()) return;
   const bool enabled = MaxTopRow() > 0;
   const UINT inactive = enabled ? 0 : DFCS_INACTIVE;
-  RECT up = ToWinRect(UpArrowRect());
-  RECT down = ToWinRect(DownArrowRect());
+  RECT up = ToWinRect(map.Area(UpArrowRect()));
+  RECT down = ToWinRect(map.Area(DownArrowRect()));
   DrawFrameControl(dc, &up, DFC_SCROLL,
                    DFCS_SCROLLUP | inactive | (FPressedPart == TScrollPart::UpArrow ? DFCS_PUSHED : 0));
   DrawFrameControl(dc, &down, DFC_SCROLL,
                    DFCS_SCROLLDOWN | inactive | (FPressedPart == TScrollPart::DownArrow ? DFCS_PUSHED : 0));
-  Fill(dc, TrackRect(), TrackColor);
+  Fill(dc, map.Area(TrackRect()), TrackColor);
   const TRect thumb = ThumbRect();
   if (enabled && !thumb.IsEmpty()) {
-    RECT box = ToWinRect(thumb);
+    RECT box = ToWinRect(map.Area(thumb));
     DrawFrameControl(dc, &box, DFC_BUTTON, DFCS_BUTTONPUSH);
   }
 }
@@ -219,7 +223,7 @@ LRESULT TRankListPeer::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_LBUTTONDOWN:
     case WM_RBUTTONDOWN:
     case WM_MBUTTONDOWN: {
-      const TMouseEvent event = MouseEventFromMessage(message, wParam, lParam, CurrentShiftState() & ssAlt);
+      const TMouseEvent event = MouseEvent(message, wParam, lParam);
       SetCapture(Window());
       ::SetFocus(Window());
       const TScrollPart part = message == WM_LBUTTONDOWN ? ScrollPartAt(event.Pos) : TScrollPart::None;
@@ -241,7 +245,7 @@ LRESULT TRankListPeer::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
       const bool wasHovered = Hovered();
       TWin32Peer::HandleMessage(message, wParam, lParam);  // hover tracking
       if (!wasHovered) Invalidate();
-      const TMouseEvent event = MouseEventFromMessage(message, wParam, lParam, CurrentShiftState() & ssAlt);
+      const TMouseEvent event = MouseEvent(message, wParam, lParam);
       if (FPressedPart == TScrollPart::Thumb) {
         const TRect track = TrackRect();
         const int room = track.Height() - ThumbRect().Height();
@@ -255,7 +259,7 @@ LRESULT TRankListPeer::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_LBUTTONUP:
     case WM_RBUTTONUP:
     case WM_MBUTTONUP: {
-      const TMouseEvent event = MouseEventFromMessage(message, wParam, lParam, CurrentShiftState() & ssAlt);
+      const TMouseEvent event = MouseEvent(message, wParam, lParam);
       if (!(wParam & (MK_LBUTTON | MK_RBUTTON | MK_MBUTTON))) ReleaseCapture();
       if (FPressedPart != TScrollPart::None && message == WM_LBUTTONUP) {
         KillTimer(Window(), RepeatTimer);
@@ -273,7 +277,7 @@ LRESULT TRankListPeer::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
         POINT pointer;
         GetCursorPos(&pointer);
         ScreenToClient(Window(), &pointer);
-        if (ScrollPartAt({pointer.x, pointer.y}) == FPressedPart) StepScroll(FPressedPart);
+        if (ScrollPartAt(Map().Logical({pointer.x, pointer.y})) == FPressedPart) StepScroll(FPressedPart);
         return 0;
       }
       break;

@@ -6,11 +6,12 @@
 #include "MessageDialog.h"
 #include "RankListPeer.h"
 #include "Win32Convert.h"
+#include "Win32Dpi.h"
 #include "Win32Peer.h"
 #include "Win32TimerPeer.h"
 #include "platform/gui/Form.h"
 
-TWin32WidgetSet::TWin32WidgetSet() : FMeasureDC(CreateCompatibleDC(nullptr)) {
+TWin32WidgetSet::TWin32WidgetSet() : FMeasureDC((EnablePerMonitorDpiAwareness(), CreateCompatibleDC(nullptr))) {
   // Text is measured on the colour surface it is painted on: glyphs hinted for a monochrome one
   // advance differently.
   void* bits = nullptr;
@@ -89,7 +90,9 @@ TRect TWin32WidgetSet::DesktopRect() const {
 
 int TWin32WidgetSet::TextWidth(const TFont& font, const std::string& text) const {
   const std::wstring wide = Wide(text);
-  const HGDIOBJ old = SelectObject(FMeasureDC, FontHandle(font));
+  // Measured as it is drawn, at the screen's size, and given back in logical pixels.
+  const TDpiScale scale = SystemScale();
+  const HGDIOBJ old = SelectObject(FMeasureDC, FontHandle(font, scale));
   RECT box{0, 0, 0, 0};
   const UINT flags = DT_SINGLELINE | DT_NOPREFIX | DT_EXPANDTABS;
   DrawTextW(FMeasureDC, wide.c_str(), static_cast<int>(wide.size()), &box, flags | DT_CALCRECT);
@@ -119,7 +122,7 @@ int TWin32WidgetSet::TextWidth(const TFont& font, const std::string& text) const
     DeleteObject(ink);
   }
   SelectObject(FMeasureDC, old);
-  return width;
+  return width > 0 ? scale.Logical(width - 1) + 1 : 0;
 }
 
 int TWin32WidgetSet::HintDelay() const {
