@@ -10,21 +10,20 @@ int ColumnCount(const TLabelArticle& article) {
   return A4WidthHundredthsMm / article.WidthHundredthsMm;
 }
 
-// Edge positions in 1/200 mm keep the centring margin (half the free space) an exact integer.
-long long ColumnEdgeHalfHundredths(const TLabelArticle& article, int index) {
+}  // namespace
+
+long long ColumnEdgeHalfHundredthsMm(const TLabelArticle& article, int index) {
   const long long freeSpace =
       A4WidthHundredthsMm - static_cast<long long>(ColumnCount(article)) * article.WidthHundredthsMm;
   return freeSpace + 2LL * index * article.WidthHundredthsMm;
 }
 
-long long RowEdgeHalfHundredths(const TLabelArticle& article, int index) {
+long long RowEdgeHalfHundredthsMm(const TLabelArticle& article, int index) {
   const int rows = article.LabelsPerSheet / ColumnCount(article);
   const long long freeSpace =
       A4HeightHundredthsMm - static_cast<long long>(rows) * article.HeightHundredthsMm;
   return freeSpace + 2LL * index * article.HeightHundredthsMm;
 }
-
-}  // namespace
 
 int TwipsFromHalfHundredthsMm(long long halfHundredthsMm) {
   // twips = mm * 1440 / 25.4 = halfHundredths * 1440 / 5080 = halfHundredths * 36 / 127
@@ -46,16 +45,16 @@ TLabelGrid LabelGridFor(const TLabelArticle& article) {
   TLabelGrid grid{columns, rows, TwipsFromHalfHundredthsMm(2LL * A4WidthHundredthsMm),
                   TwipsFromHalfHundredthsMm(2LL * A4HeightHundredthsMm), {}, {}};
   for (int i = 0; i <= columns; ++i)
-    grid.ColumnEdgesTwips.push_back(TwipsFromHalfHundredthsMm(ColumnEdgeHalfHundredths(article, i)));
+    grid.ColumnEdgesTwips.push_back(TwipsFromHalfHundredthsMm(ColumnEdgeHalfHundredthsMm(article, i)));
   for (int i = 0; i <= rows; ++i)
-    grid.RowEdgesTwips.push_back(TwipsFromHalfHundredthsMm(RowEdgeHalfHundredths(article, i)));
+    grid.RowEdgesTwips.push_back(TwipsFromHalfHundredthsMm(RowEdgeHalfHundredthsMm(article, i)));
   return grid;
 }
 
 double IdealColumnEdgeMm(const TLabelArticle& article, int index) {
-  return ColumnEdgeHalfHundredths(article, index) / 200.0;
+  return ColumnEdgeHalfHundredthsMm(article, index) / 200.0;
 }
 
 double IdealRowEdgeMm(const TLabelArticle& article, int index) {
-  return RowEdgeHalfHundredths(article, index) / 200.0;
+  return RowEdgeHalfHundredthsMm(article, index) / 200.0;
 }

@@ -27,6 +27,10 @@ struct TLabelGrid {
 // Throws std::invalid_argument when the labels do not fill whole rows of the page.
 TLabelGrid LabelGridFor(const TLabelArticle& article);
 
+// Edge `index` in 1/200 mm, which keeps the centring margin (half the free space) exact.
+long long ColumnEdgeHalfHundredthsMm(const TLabelArticle& article, int index);
+long long RowEdgeHalfHundredthsMm(const TLabelArticle& article, int index);
+
 // Ideal position of edge `index` in millimetres, the value the twips above approximate.
 double IdealColumnEdgeMm(const TLabelArticle& article, int index);
 double IdealRowEdgeMm(const TLabelArticle& article, int index);
