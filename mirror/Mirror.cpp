@@ -139,6 +139,8 @@ TImage* CreateMirrorImage(TControl* source, const std::string& suffix) {
   image->SetName(image->ClassName() + suffix);
   // The reflection is worked out on the pixels the screen shows, however dense they are.
   image->SetDevicePixels(true);
+  // A repeat of what is above it: nothing for a screen reader.
+  image->SetAccessibleRole(TAccessibleRole::Hidden);
   return image.release();
 }
 

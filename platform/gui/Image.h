@@ -20,6 +20,9 @@ class TImage : public TControl {
 
   void Paint(TPaintCanvas& canvas) override;
 
+ protected:
+  TAccessibleRole KindAccessibleRole() const override { return TAccessibleRole::Graphic; }
+
  private:
   TBitmap FBitmap;
   bool FDevicePixels = false;
