@@ -8,6 +8,7 @@
 
 #include "platform/gui/ControlCanvas.h"
 #include "platform/gui/Image.h"
+#include "platform/gui/WidgetSet.h"
 
 long double PercentFraction(int percent) { return static_cast<long double>(percent) / 100.0L; }
 
@@ -136,6 +137,8 @@ TImage* CreateMirrorImage(TControl* source, const std::string& suffix) {
   // A picture is not a window of its own and so starts behind its windowed siblings.
   image->SendToBack();
   image->SetName(image->ClassName() + suffix);
+  // The reflection is worked out on the pixels the screen shows, however dense they are.
+  image->SetDevicePixels(true);
   // A repeat of what is above it: nothing for a screen reader.
   image->SetAccessibleRole(TAccessibleRole::Hidden);
   return image.release();
@@ -151,19 +154,30 @@ void SetupReflection(TBitmap& mask, TColor backColor, TControl* source, TRect& s
   const int height = RoundExtended(static_cast<long double>(sourceBounds.Bottom - sourceBounds.Top) *
                                    PercentFraction(percent));
   image->SetBounds(image->Left(), image->Top(), sourceBounds.Right - sourceBounds.Left, height);
-  TBitmap& picture = image->Bitmap();
-  picture.SetSize(image->Width(), image->Height());
-  picture.Canvas().SetBrushColor(backColor);
-  picture.Canvas().FillRect(picture.Canvas().ClipRect());
+  SizeReflection(mask, backColor, source, sourceBounds, image, percent);
   image->SetTop(sourceBounds.Bottom + gap);
   image->SetLeft(sourceBounds.Left);
-  FillGradient(mask, Rect(0, 0, image->Width(), image->Height()), RGB(128, 128, 128), RGB(0, 0, 0), true);
+}
+
+void SizeReflection(TBitmap& mask, TColor backColor, TControl* source, const TRect& sourceBounds, TImage* image,
+                    int percent) {
+  const TRect device = source->Peer().DeviceArea(Rect(0, 0, sourceBounds.Width(), sourceBounds.Height()));
+  const int height = RoundExtended(static_cast<long double>(device.Height()) * PercentFraction(percent));
+  TBitmap& picture = image->Bitmap();
+  picture.SetSize(device.Width(), height);
+  picture.Canvas().SetBrushColor(backColor);
+  picture.Canvas().FillRect(picture.Canvas().ClipRect());
+  FillGradient(mask, Rect(0, 0, device.Width(), height), RGB(128, 128, 128), RGB(0, 0, 0), true);
+}
+
+bool ReflectionSized(TControl* source, const TRect& sourceBounds, TBitmap& mask, int percent) {
+  const TRect device = source->Peer().DeviceArea(Rect(0, 0, sourceBounds.Width(), sourceBounds.Height()));
+  return mask.Width() == device.Width() &&
+         mask.Height() == RoundExtended(static_cast<long double>(device.Height()) * PercentFraction(percent));
 }
 
 bool ReflectionUnchanged(TImage* image, TBitmap& strip, TBitmap& mask) {
   TBitmap& picture = image->Bitmap();
-  // PaintReflection fills the control's area; a bitmap of another size is simply repainted.
-  if (picture.Width() != image->Width() || picture.Height() != image->Height()) return false;
   // A stretch of background pixels to compare against, in pieces, without touching the heap.
   const TColor back = picture.Canvas().BrushColor();
   constexpr std::size_t kPieceBytes = 3 * 512;
@@ -197,7 +211,7 @@ void PaintReflection(TImage* image, TBitmap& strip, TBitmap& mask) {
   // Repainting an identical frame would cost the idle program a redraw fifty times a second.
   if (ReflectionUnchanged(image, strip, mask)) return;
   TBitmap& picture = image->Bitmap();
-  picture.Canvas().FillRect(Rect(0, 0, image->Width(), image->Height()));
+  picture.Canvas().FillRect(picture.Canvas().ClipRect());
   BlendWithMask(strip, picture, mask, 0, 0);
   image->Invalidate();
 }
@@ -256,6 +270,9 @@ TMirror::~TMirror() {
 
 void TMirror::Render() {
   const TRect bounds = FSourceBounds;
+  // The window moved to a screen of another density.
+  if (!ReflectionSized(FSource, FSourceBounds, *FMask, FPercent))
+    SizeReflection(*FMask, FBackColor, FSource, FSourceBounds, FImage, FPercent);
   TControlCanvas canvas(*FSource);
   if (auto* picture = dynamic_cast<TImage*>(FSource)) {
     CaptureGraphic(bounds, picture->Bitmap(), *FCapture);

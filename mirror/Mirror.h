@@ -55,6 +55,13 @@ TImage* CreateMirrorImage(TControl* source, const std::string& suffix);
 void SetupReflection(TBitmap& mask, TColor backColor, TControl* source, TRect& sourceBounds,
                      TImage* image, int percent, int gap, bool arrange);
 
+// Sizes the picture's bitmap and the mask to the source's bounds in the screen's pixels (see
+// TControlPeer::DeviceArea), the picture cleared to the background colour.
+void SizeReflection(TBitmap& mask, TColor backColor, TControl* source, const TRect& sourceBounds, TImage* image,
+                    int percent);
+// True when the mask is as SizeReflection would make it now.
+bool ReflectionSized(TControl* source, const TRect& sourceBounds, TBitmap& mask, int percent);
+
 // True when the picture's bitmap already holds what PaintReflection would paint from `strip`.
 bool ReflectionUnchanged(TImage* image, TBitmap& strip, TBitmap& mask);
 

@@ -14,7 +14,9 @@ TRect TControlCanvas::ClipRect() const {
     visible.Right = std::min(visible.Right, parent->ClientWidth() - FControl.Left());
     visible.Bottom = std::min(visible.Bottom, parent->ClientHeight() - FControl.Top());
   }
-  return visible.IsEmpty() ? TRect{} : Rect(0, 0, visible.Right, visible.Bottom);
+  if (visible.IsEmpty()) return {};
+  const TRect device = FControl.Peer().DeviceArea(Rect(0, 0, visible.Right, visible.Bottom));
+  return Rect(0, 0, device.Right, device.Bottom);
 }
 
 TPixelView TControlCanvas::Read(const TRect& area) { return FControl.Peer().Capture(area); }

@@ -1,4 +1,4 @@
-// The drawn surface of a control, read back for capture.
+// The drawn surface of a control, read back for capture, in the screen's own pixels.
 #pragma once
 
 #include "Control.h"

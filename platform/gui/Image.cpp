@@ -7,5 +7,8 @@ TImage::TImage(TComponent* owner) : TControl(owner, TPeerStyle{.AcceptsMouse = f
 
 void TImage::Paint(TPaintCanvas& canvas) {
   if (FBitmap.Width() == 0 || FBitmap.Height() == 0) return;
-  canvas.DrawBitmap(0, 0, FBitmap);
+  if (FDevicePixels)
+    canvas.DrawDevicePixels(0, 0, FBitmap);
+  else
+    canvas.DrawBitmap(0, 0, FBitmap);
 }

@@ -1,4 +1,5 @@
-// Picture box: shows its own bitmap unscaled at its top-left corner.
+// Picture box: shows its own bitmap unscaled at its top-left corner; on a denser screen scaled
+// smoothly with everything else, unless it holds the screen's own pixels.
 #pragma once
 
 #include <string>
@@ -14,6 +15,9 @@ class TImage : public TControl {
   // The picture's bitmap. After changing its pixels, call Invalidate() to have it repainted.
   TBitmap& Bitmap() { return FBitmap; }
 
+  // The bitmap holds device pixels (see TControlPeer::DeviceArea), shown one to one.
+  void SetDevicePixels(bool devicePixels) { FDevicePixels = devicePixels; }
+
   void Paint(TPaintCanvas& canvas) override;
 
  protected:
@@ -21,4 +25,5 @@ class TImage : public TControl {
 
  private:
   TBitmap FBitmap;
+  bool FDevicePixels = false;
 };

@@ -28,7 +28,10 @@ class TPaintCanvas {
   // The dotted outline a focused control shows.
   virtual void FocusRect(const TRect& r, TColor color) = 0;
   virtual void SetPixel(int x, int y, TColor color) = 0;
+  // Logical pixels: on a denser screen the bitmap is scaled up smoothly.
   virtual void DrawBitmap(int x, int y, const TBitmap& bitmap) = 0;
+  // The bitmap holds the screen's own pixels (as a capture does): shown one to one.
+  virtual void DrawDevicePixels(int x, int y, const TBitmap& bitmap) { DrawBitmap(x, y, bitmap); }
   // A picture with transparency; a faded one is drawn at FadedAlpha of its opacity.
   virtual void DrawPicture(int x, int y, const TPicture& picture, bool faded) = 0;
   virtual void TextOut(const TRect& r, const std::string& text, const TFont& font, unsigned format) = 0;

@@ -82,10 +82,13 @@ class TControlPeer {
   // under another window (popups that let input through do not count).
   virtual bool PointerInside() const = 0;
 
+  // Where `area` of the client area lies in the screen's pixels, which are denser than the
+  // layer's logical ones on a screen of more than 96 dots per inch.
+  virtual TRect DeviceArea(const TRect& area) const { return area; }
   // True when `area` was captured last and nothing inside the control changed since.
   virtual bool Unchanged(const TRect& area) const = 0;
-  // What the control and its children show in `area` (inside the client area), valid until the
-  // next call.
+  // What the control and its children show in `area` (inside the client area, in the screen's
+  // pixels: see DeviceArea), valid until the next call.
   virtual TPixelView Capture(const TRect& area) = 0;
 
   // The font of the text the toolkit draws for the control (a list's rows, a window's boxes).

@@ -16,6 +16,7 @@ windowColour='3 80 160' panelColour='0 80 160' bandColour='252 237 34' highlight
 classId='{6A1E5C2B-3F4D-4E8A-9B7C-1D2E3F4A5B6E}'
 work=$(mktemp -d)
 failures=0
+clientSize='476 409'
 fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
 probe() { wine "$probe" "$@" 2>/dev/null | tr -d '\r'; }
 schemes=(https mailto)
@@ -29,8 +30,18 @@ cleanup() {
   wine reg delete 'HKLM\Software\Classes\Word.Application' /f >/dev/null 2>&1 || true
   wine reg delete "HKLM\\Software\\Classes\\CLSID\\$classId" /f >/dev/null 2>&1 || true
   rm -rf "$work"
+  [ "$clientSize" = '476 409' ] || setDensity 96
 }
 trap cleanup EXIT
+
+# The screen's dots per inch, as the prefix's display settings give them; the prefix restarts.
+setDensity() {
+  wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1" /f >/dev/null
+  wineserver -k
+  wineserver -w
+  wineserver -p
+  wine cmd /c exit 0 >/dev/null 2>&1
+}
 
 # registerRecorder <journal> [--fail-add] [--add-delay <milliseconds>]
 registerRecorder() {
@@ -56,7 +67,7 @@ start() {
   fi
   local shown
   shown=$(probe wait "$caption" 20) || { fail "no window titled '$caption'"; return 1; }
-  [ "$(echo "$shown" | cut -d' ' -f2,3)" = "476 409" ] || fail "client area: $shown"
+  [ "$(echo "$shown" | cut -d' ' -f2,3)" = "$clientSize" ] || fail "client area: $shown"
   originX=$(echo "$shown" | cut -d' ' -f5) originY=$(echo "$shown" | cut -d' ' -f6)
 }
 stop() {
@@ -113,6 +124,8 @@ else
   start "$folder"
 fi
 away
+# "Артикул" in the column header, between its frame lines.
+headerInk=$(probe ink "$caption" 6 91 80 111 255 255 0) || fail "no header text"
 expectPixel 10 20 "$bandColour" "band"
 expectPixel 10 60 "$panelColour" "main panel"
 expectPixel 10 405 "$windowColour" "window"
@@ -303,6 +316,29 @@ if [ -z "$installed" ]; then
   kill -0 "$programPid" 2>/dev/null && fail "closing during a slow Add: the program still ran 5 s later"
   wait || fail "closing during a slow Add: the program exited with $?"
   unregisterRecorder
+fi
+
+# At 144 dots per inch everything is one and a half times as large, drawn at that size: the
+# header's letters too, and the reflection worked out on the scaled panel, 3 rows below it.
+if [ -z "$installed" ]; then
+  setDensity 144
+  clientSize='714 614'
+  start "$work/Labels"
+  away
+  expectPixel 15 30 "$bandColour" "band at 144 dpi"
+  expectPixel 15 90 "$panelColour" "main panel at 144 dpi"
+  reflection=$(probe reflection "$caption" 15 3 0xA05003) || fail "reflection at 144 dpi: $reflection"
+  scaledInk=$(probe ink "$caption" 9 137 120 167 255 255 0) || fail "no header text at 144 dpi"
+  read -r inkWidth inkHeight <<<"$headerInk"
+  read -r scaledWidth scaledHeight <<<"$scaledInk"
+  for pair in "$inkWidth $scaledWidth" "$inkHeight $scaledHeight"; do
+    read -r plain scaled <<<"$pair"
+    [ $((2 * scaled - 3 * plain)) -ge -4 ] && [ $((2 * scaled - 3 * plain)) -le 4 ] ||
+      fail "header text $headerInk at 96 dpi is $scaledInk at 144 dpi"
+  done
+  stop
+  setDensity 96
+  clientSize='476 409'
 fi
 
 [ "$failures" -eq 0 ] || exit 1

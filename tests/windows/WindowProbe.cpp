@@ -16,6 +16,10 @@
 //   reflection <title> <percent> <gap> <back colour>
 //                                 checks the rows under the main panel against the reflection
 //                                 formula; prints "reflection rows <n> mismatched <m>"
+//   ink <title> <left> <top> <right> <bottom> <red> <green> <blue>
+//                                 prints "<width> <height>" of the box around that colour's
+//                                 pixels inside the client rectangle
+// Screen pixels throughout, whatever the density: the probe is aware of it.
 #include "platform/graphics/Color.h"
 // The layer's colour type first: the Windows headers' RGB macro would rewrite it.
 #include <windows.h>
@@ -116,6 +120,21 @@ int CheckReflection(HWND window, int percent, int gap, TColor back) {
   return picture.Height() > 0 && mismatched == 0 ? 0 : 1;
 }
 
+int PrintInk(HWND window, const TRect& area, std::uint8_t red, std::uint8_t green, std::uint8_t blue) {
+  TBitmap shown;
+  ReadClient(window, shown);
+  TRect ink{area.Right, area.Bottom, area.Left, area.Top};
+  for (int y = std::max(0, area.Top); y < std::min(area.Bottom, shown.Height()); ++y)
+    for (int x = std::max(0, area.Left); x < std::min(area.Right, shown.Width()); ++x) {
+      const std::uint8_t* p = shown.ScanLine(y) + x * 3;
+      if (p[0] != blue || p[1] != green || p[2] != red) continue;
+      ink = Rect(std::min(ink.Left, x), std::min(ink.Top, y), std::max(ink.Right, x + 1), std::max(ink.Bottom, y + 1));
+    }
+  if (ink.IsEmpty()) return 1;
+  std::printf("%d %d\n", ink.Width(), ink.Height());
+  return 0;
+}
+
 std::wstring DialogText(HWND dialog) {
   std::wstring text;
   for (HWND child = GetWindow(dialog, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
@@ -176,6 +195,7 @@ int ShownPopups(HWND window) {
 
 int wmain(int argc, wchar_t** argv) {
   if (argc < 3) return 2;
+  SetProcessDPIAware();
   if (std::wstring(argv[1]) == L"cover" && argc > 6)
     return Cover(_wtoi(argv[2]), _wtoi(argv[3]), _wtoi(argv[4]), _wtoi(argv[5]), _wtoi(argv[6]));
   const std::wstring command = argv[1];
@@ -247,6 +267,9 @@ int wmain(int argc, wchar_t** argv) {
     std::printf("%d %d %d\n", p[2], p[1], p[0]);
     return 0;
   }
+  if (command == L"ink" && argc > 9)
+    return PrintInk(window, Rect(_wtoi(argv[3]), _wtoi(argv[4]), _wtoi(argv[5]), _wtoi(argv[6])),
+                    std::uint8_t(_wtoi(argv[7])), std::uint8_t(_wtoi(argv[8])), std::uint8_t(_wtoi(argv[9])));
   if (command == L"reflection" && argc > 5)
     return CheckReflection(window, _wtoi(argv[3]), _wtoi(argv[4]), static_cast<TColor>(std::wcstoul(argv[5], nullptr, 0)));
   return 2;

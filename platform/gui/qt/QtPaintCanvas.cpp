@@ -36,6 +36,14 @@ void TQtPaintCanvas::SetPixel(int x, int y, TColor color) {
 
 void TQtPaintCanvas::DrawBitmap(int x, int y, const TBitmap& bitmap) {
   const QImage view(bitmap.ScanLine(0), bitmap.Width(), bitmap.Height(), bitmap.Stride(), QImage::Format_BGR888);
+  // Under a scale factor pictures are scaled smoothly.
+  FPainter.setRenderHint(QPainter::SmoothPixmapTransform);
+  FPainter.drawImage(x, y, view);
+}
+
+void TQtPaintCanvas::DrawDevicePixels(int x, int y, const TBitmap& bitmap) {
+  QImage view(bitmap.ScanLine(0), bitmap.Width(), bitmap.Height(), bitmap.Stride(), QImage::Format_BGR888);
+  view.setDevicePixelRatio(FPainter.device()->devicePixelRatioF());
   FPainter.drawImage(x, y, view);
 }
 
@@ -43,6 +51,7 @@ void TQtPaintCanvas::DrawPicture(int x, int y, const TPicture& picture, bool fad
   // Blue, green, red, alpha bytes are one 0xAARRGGBB word on this little-endian machine.
   const QImage view(picture.Pixels.data(), picture.Width, picture.Height, picture.Width * 4, QImage::Format_ARGB32);
   FPainter.setOpacity(faded ? FadedAlpha / 255.0 : 1.0);
+  FPainter.setRenderHint(QPainter::SmoothPixmapTransform);
   FPainter.drawImage(x, y, view);
   FPainter.setOpacity(1.0);
 }

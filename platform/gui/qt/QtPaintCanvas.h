@@ -14,6 +14,7 @@ class TQtPaintCanvas final : public TPaintCanvas {
   void FocusRect(const TRect& r, TColor color) override;
   void SetPixel(int x, int y, TColor color) override;
   void DrawBitmap(int x, int y, const TBitmap& bitmap) override;
+  void DrawDevicePixels(int x, int y, const TBitmap& bitmap) override;
   void DrawPicture(int x, int y, const TPicture& picture, bool faded) override;
   void TextOut(const TRect& r, const std::string& text, const TFont& font, unsigned format) override;
   TRect TextBounds(const TRect& room, const std::string& text, const TFont& font, unsigned format) override;

@@ -8,6 +8,7 @@
 #include "QtConvert.h"
 #include "RepaintWatcher.h"
 #include "platform/gui/Control.h"
+#include "platform/gui/DpiScale.h"
 
 namespace {
 const char* const PeerProperty = "tavreloPeer";
@@ -73,18 +74,53 @@ bool TQtPeer::PointerInside() const {
   return FWidget->rect().contains(FWidget->mapFromGlobal(QCursor::pos()));
 }
 
+namespace {
+
+// The widget's client area in logical and screen pixels, on its window's grid.
+TDeviceMap DeviceMapOf(const QWidget& widget) {
+  const QPoint origin = widget.mapTo(widget.window(), QPoint(0, 0));
+  return {{qRound(TDpiScale::Standard * widget.devicePixelRatioF())}, {origin.x(), origin.y()}};
+}
+
+}  // namespace
+
+TRect TQtPeer::DeviceArea(const TRect& area) const {
+  if (!FWidget || FWidget->devicePixelRatioF() == 1.0) return area;
+  return DeviceMapOf(*FWidget).Area(area);
+}
+
 bool TQtPeer::Unchanged(const TRect& area) const {
+  if (FWidget && FWidget->devicePixelRatioF() != 1.0)
+    return FWatcher && !FWatcher->Changed() && !FCaptureBuffer.isNull() && area == FScaledArea;
   return FWatcher && !FWatcher->Changed() && ToQRect(area) == FCapturedArea;
 }
 
 TPixelView TQtPeer::Capture(const TRect& area) {
   if (!FWatcher) FWatcher = new TRepaintWatcher(*FWidget);
+  const double ratio = FWidget->devicePixelRatioF();
+  if (ratio != 1.0) {
+    // Rendered whole at the screen's density: a part would start between two screen pixels.
+    const TRect client = DeviceArea(Rect(0, 0, FWidget->width(), FWidget->height()));
+    const QSize size(client.Width(), client.Height());
+    if (FWatcher->Changed() || FCaptureBuffer.size() != size || FCaptureBuffer.devicePixelRatio() != ratio) {
+      if (FCaptureBuffer.size() != size) FCaptureBuffer = QImage(size, QImage::Format_RGB32);
+      FCaptureBuffer.setDevicePixelRatio(ratio);
+      FWatcher->BeginCapture();
+      FWidget->render(&FCaptureBuffer, QPoint(), QRegion(FWidget->rect()));
+      FWatcher->EndCapture();
+      FCapturedArea = QRect();
+    }
+    FScaledArea = area;
+    return {FCaptureBuffer.constBits() + area.Top * FCaptureBuffer.bytesPerLine() + area.Left * 4,
+            FCaptureBuffer.bytesPerLine(), 4};
+  }
   const QRect wanted = ToQRect(area);
   // Drawing the control again costs far more than the rest of a reflection frame; an idle
   // window would pay it fifty times a second for the same pixels.
   if (FWatcher->Changed() || wanted != FCapturedArea) {
     // Painting into 32-bit pixels is faster than into 24-bit ones; the fourth byte is skipped.
-    if (FCaptureBuffer.size() != wanted.size()) FCaptureBuffer = QImage(wanted.size(), QImage::Format_RGB32);
+    if (FCaptureBuffer.size() != wanted.size() || FCaptureBuffer.devicePixelRatio() != 1.0)
+      FCaptureBuffer = QImage(wanted.size(), QImage::Format_RGB32);
     FWatcher->BeginCapture();
     FWidget->render(&FCaptureBuffer, QPoint(), QRegion(wanted));
     FWatcher->EndCapture();

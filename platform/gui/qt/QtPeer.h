@@ -32,6 +32,7 @@ class TQtPeer final : public TControlPeer {
   void SetTabOrder(const std::vector<TControlPeer*>& chain) override;
   TPoint ClientToScreen(TPoint point) const override;
   bool PointerInside() const override;
+  TRect DeviceArea(const TRect& area) const override;
   bool Unchanged(const TRect& area) const override;
   TPixelView Capture(const TRect& area) override;
   void SetText(const std::string& text) override;
@@ -51,6 +52,8 @@ class TQtPeer final : public TControlPeer {
   TRankListModel* FListModel;
   QImage FCaptureBuffer;
   QRect FCapturedArea;
+  // Under a scale factor the whole client area is captured, at the screen's pixels.
+  TRect FScaledArea;
   // Made on the first capture; the widget owns it.
   QPointer<TRepaintWatcher> FWatcher;
 };

@@ -6,6 +6,7 @@
 #include "Win32Convert.h"
 #include "Win32Error.h"
 #include "platform/gui/MessageDialogLayout.h"
+#include "Win32Dpi.h"
 
 namespace {
 
@@ -31,6 +32,11 @@ HFONT DialogFont() {
 
 void Layout(HWND dialog, const TDialogText& content) {
   const HFONT font = DialogFont();
+  // The box's measures are logical pixels; the system's font is at its density already.
+  const TDpiScale scale = WindowScale(dialog);
+  const int margin = scale.Edge(Margin);
+  const int buttonWidth = scale.Edge(ButtonWidth);
+  const int buttonHeight = scale.Edge(ButtonHeight);
   const TRect screen = Bounds(0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
   const HDC dc = Checked(GetDC(dialog), "GetDC");
   const HGDIOBJ old = SelectObject(dc, font);
@@ -41,24 +47,23 @@ void Layout(HWND dialog, const TDialogText& content) {
   SelectObject(dc, old);
   ReleaseDC(dialog, dc);
 
-  const int clientWidth = std::max<int>(textBox.right, ButtonWidth) + 2 * Margin;
-  const int clientHeight = textBox.bottom + ButtonHeight + 3 * Margin;
+  const int clientWidth = std::max<int>(textBox.right, buttonWidth) + 2 * margin;
+  const int clientHeight = textBox.bottom + buttonHeight + 3 * margin;
   const HWND text = Checked(CreateWindowExW(0, L"STATIC", content.Text.c_str(),
-                                            WS_CHILD | WS_VISIBLE | SS_LEFT | SS_NOPREFIX, Margin, Margin,
+                                            WS_CHILD | WS_VISIBLE | SS_LEFT | SS_NOPREFIX, margin, margin,
                                             textBox.right, textBox.bottom, dialog,
                                             reinterpret_cast<HMENU>(static_cast<INT_PTR>(TextId)), nullptr, nullptr),
                             "CreateWindowExW");
-  const HWND ok = Checked(CreateWindowExW(0, L"BUTTON", Wide(TMessageDialogLayout::Button).c_str(), WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON,
-                                          (clientWidth - ButtonWidth) / 2, clientHeight - Margin - ButtonHeight,
-                                          ButtonWidth, ButtonHeight, dialog,
+  const HWND ok = Checked(CreateWindowExW(0, L"BUTTON", Wide(TMessageDialogLayout::Button).c_str(),
+                                          WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON,
+                                          (clientWidth - buttonWidth) / 2, clientHeight - margin - buttonHeight,
+                                          buttonWidth, buttonHeight, dialog,
                                           reinterpret_cast<HMENU>(static_cast<INT_PTR>(IDOK)), nullptr, nullptr),
                           "CreateWindowExW");
   SendMessageW(text, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
   SendMessageW(ok, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
 
-  RECT frame{0, 0, clientWidth, clientHeight};
-  AdjustWindowRectEx(&frame, static_cast<DWORD>(GetWindowLongW(dialog, GWL_STYLE)), FALSE,
-                     static_cast<DWORD>(GetWindowLongW(dialog, GWL_EXSTYLE)));
+  const RECT frame = FrameForClient(clientWidth, clientHeight, dialog, scale);
   const int width = frame.right - frame.left;
   const int height = frame.bottom - frame.top;
   const TPoint position = TMessageDialogLayout::Position(screen, width, height);

@@ -4,6 +4,7 @@
 
 #include "GdiPaintCanvas.h"
 #include "Win32Convert.h"
+#include "Win32Dpi.h"
 #include "platform/gui/Application.h"
 #include "platform/gui/RankListLook.h"
 #include "platform/gui/WidgetSet.h"
@@ -38,7 +39,7 @@ bool TRankListPeer::ScrollBarShown() const {
 TRect TRankListPeer::ScrollBarRect() const {
   if (!ScrollBarShown()) return {};
   const TRect inside = Rect(1, 1, ClientRect().Right - 1, ClientRect().Bottom - 1);
-  return Rect(inside.Right - GetSystemMetrics(SM_CXVSCROLL), inside.Top, inside.Right, inside.Bottom);
+  return Rect(inside.Right - LogicalSystemMetric(SM_CXVSCROLL), inside.Top, inside.Right, inside.Bottom);
 }
 
 TRect TRankListPeer::UpArrowRect() const {
@@ -134,33 +135,36 @@ void TRankListPeer::PutPointer(TPoint pos) {
 HCURSOR TRankListPeer::Cursor() const { return LoadCursorW(nullptr, FDragCursor ? IDC_SIZEALL : IDC_ARROW); }
 
 void TRankListPeer::PaintSelf(HDC dc) {
-  TGdiPaintCanvas canvas(dc);
+  // Laid out in logical pixels, drawn in the screen's.
+  const TDeviceMap map = Map();
+  TGdiPaintCanvas canvas(dc, map);
   const TRect rows = RowsRect();
   canvas.FillRect(rows, TRankListLook::RowColor);
   const int saved = SaveDC(dc);
-  IntersectClipRect(dc, rows.Left, rows.Top, rows.Right, rows.Bottom);
+  const TRect rowsShown = map.Area(rows);
+  IntersectClipRect(dc, rowsShown.Left, rowsShown.Top, rowsShown.Right, rowsShown.Bottom);
   const auto& items = FModel.Items();
   for (int row = FTopRow, y = rows.Top; row < static_cast<int>(items.size()) && y < rows.Bottom; ++row, y += ItemHeight)
     TRankListLook::PaintRow(canvas, Rect(rows.Left, y, rows.Right, y + ItemHeight), items[row], FFont, row == FSelected);
   RestoreDC(dc, saved);
-  PaintScrollBar(dc);
+  PaintScrollBar(dc, map);
   TRankListLook::PaintFrame(canvas, ClientRect(), Focused(), Hovered());
 }
 
-void TRankListPeer::PaintScrollBar(HDC dc) {
+void TRankListPeer::PaintScrollBar(HDC dc, const TDeviceMap& map) {
   if (!ScrollBarShown()) return;
   const bool enabled = MaxTopRow() > 0;
   const UINT inactive = enabled ? 0 : DFCS_INACTIVE;
-  RECT up = ToWinRect(UpArrowRect());
-  RECT down = ToWinRect(DownArrowRect());
+  RECT up = ToWinRect(map.Area(UpArrowRect()));
+  RECT down = ToWinRect(map.Area(DownArrowRect()));
   DrawFrameControl(dc, &up, DFC_SCROLL,
                    DFCS_SCROLLUP | inactive | (FPressedPart == TScrollPart::UpArrow ? DFCS_PUSHED : 0));
   DrawFrameControl(dc, &down, DFC_SCROLL,
                    DFCS_SCROLLDOWN | inactive | (FPressedPart == TScrollPart::DownArrow ? DFCS_PUSHED : 0));
-  TGdiPaintCanvas(dc).FillRect(TrackRect(), TrackColor);
+  TGdiPaintCanvas(dc, map).FillRect(TrackRect(), TrackColor);
   const TRect thumb = ThumbRect();
   if (enabled && !thumb.IsEmpty()) {
-    RECT box = ToWinRect(thumb);
+    RECT box = ToWinRect(map.Area(thumb));
     DrawFrameControl(dc, &box, DFC_BUTTON, DFCS_BUTTONPUSH);
   }
 }
@@ -196,7 +200,7 @@ LRESULT TRankListPeer::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_LBUTTONDOWN:
     case WM_RBUTTONDOWN:
     case WM_MBUTTONDOWN: {
-      const TMouseEvent event = MouseEventFromMessage(message, wParam, lParam, CurrentShiftState() & ssAlt);
+      const TMouseEvent event = MouseEvent(message, wParam, lParam);
       SetCapture(Window());
       ::SetFocus(Window());
       const TScrollPart part = message == WM_LBUTTONDOWN ? ScrollPartAt(event.Pos) : TScrollPart::None;
@@ -218,7 +222,7 @@ LRESULT TRankListPeer::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
       const bool wasHovered = Hovered();
       TWin32Peer::HandleMessage(message, wParam, lParam);  // hover tracking
       if (!wasHovered) Invalidate();
-      const TMouseEvent event = MouseEventFromMessage(message, wParam, lParam, CurrentShiftState() & ssAlt);
+      const TMouseEvent event = MouseEvent(message, wParam, lParam);
       if (FPressedPart == TScrollPart::Thumb) {
         const TRect track = TrackRect();
         const int room = track.Height() - ThumbRect().Height();
@@ -232,7 +236,7 @@ LRESULT TRankListPeer::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_LBUTTONUP:
     case WM_RBUTTONUP:
     case WM_MBUTTONUP: {
-      const TMouseEvent event = MouseEventFromMessage(message, wParam, lParam, CurrentShiftState() & ssAlt);
+      const TMouseEvent event = MouseEvent(message, wParam, lParam);
       if (!(wParam & (MK_LBUTTON | MK_RBUTTON | MK_MBUTTON))) ReleaseCapture();
       if (FPressedPart != TScrollPart::None && message == WM_LBUTTONUP) {
         KillTimer(Window(), RepeatTimer);
@@ -250,7 +254,7 @@ LRESULT TRankListPeer::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
         POINT pointer;
         GetCursorPos(&pointer);
         ScreenToClient(Window(), &pointer);
-        if (ScrollPartAt({pointer.x, pointer.y}) == FPressedPart) StepScroll(FPressedPart);
+        if (ScrollPartAt(Map().Logical({pointer.x, pointer.y})) == FPressedPart) StepScroll(FPressedPart);
         return 0;
       }
       break;

@@ -52,7 +52,7 @@ class TRankListPeer final : public TWin32Peer, private TRankListView {
   TScrollPart ScrollPartAt(TPoint pos) const;
   // One step of the scroll bar's button or track under the pointer.
   void StepScroll(TScrollPart part);
-  void PaintScrollBar(HDC dc);
+  void PaintScrollBar(HDC dc, const TDeviceMap& map);
 
   TRankListModel FModel;
   TFont FFont;

@@ -13,11 +13,11 @@ const UINT LineFlags = DT_SINGLELINE | DT_NOPREFIX | DT_EXPANDTABS;
 
 // Measured on colour surfaces, as text is painted: glyphs hinted for a monochrome one advance
 // differently.
-int Measure(const TFont& font, const std::wstring& text) {
+int Measure(HFONT font, const std::wstring& text) {
   RECT box{0, 0, 0, 0};
   {
     TPixelSurface measure(1, 1);
-    const HGDIOBJ old = SelectObject(measure.DC(), FontHandle(font));
+    const HGDIOBJ old = SelectObject(measure.DC(), font);
     DrawTextW(measure.DC(), text.c_str(), static_cast<int>(text.size()), &box, LineFlags | DT_CALCRECT);
     SelectObject(measure.DC(), old);
   }
@@ -26,7 +26,7 @@ int Measure(const TFont& font, const std::wstring& text) {
   const int room = advance + height;
   if (room <= 0 || height <= 0) return advance;
   TPixelSurface ink(room, height);
-  const HGDIOBJ old = SelectObject(ink.DC(), FontHandle(font));
+  const HGDIOBJ old = SelectObject(ink.DC(), font);
   RECT area{0, 0, room, height};
   SetBkMode(ink.DC(), TRANSPARENT);
   SetTextColor(ink.DC(), RGB(255, 255, 255));
@@ -46,12 +46,12 @@ int Measure(const TFont& font, const std::wstring& text) {
 
 }  // namespace
 
-int TextInkWidth(const TFont& font, const std::wstring& text) {
-  using TKey = std::tuple<std::string, int, bool, bool, std::wstring>;
+int TextInkWidth(const TFont& font, const std::wstring& text, TDpiScale scale) {
+  using TKey = std::tuple<std::string, int, bool, bool, int, std::wstring>;
   static std::map<TKey, int> known;
-  const TKey key{font.Name, font.Height, font.Bold, font.Underline, text};
+  const TKey key{font.Name, font.Height, font.Bold, font.Underline, scale.Dpi, text};
   if (const auto found = known.find(key); found != known.end()) return found->second;
-  const int width = Measure(font, text);
+  const int width = Measure(FontHandle(font, scale), text);
   known.emplace(key, width);
   return width;
 }

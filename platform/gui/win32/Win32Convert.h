@@ -6,14 +6,16 @@
 
 #include "Win32Api.h"
 #include "platform/graphics/Rect.h"
+#include "platform/gui/DpiScale.h"
 #include "platform/gui/Font.h"
 #include "platform/gui/InputEvents.h"
 
 std::wstring Wide(const std::string& text);
 std::string Narrow(const std::wstring& text);
 
-// A font for the face, kept for the life of the process; Cyrillic under every code page.
-HFONT FontHandle(const TFont& font);
+// A font for the face at the screen density, kept for the life of the process; Cyrillic under
+// every code page.
+HFONT FontHandle(const TFont& font, TDpiScale scale = {});
 
 inline RECT ToWinRect(const TRect& r) { return {r.Left, r.Top, r.Right, r.Bottom}; }
 inline TRect FromWinRect(const RECT& r) { return {r.left, r.top, r.right, r.bottom}; }

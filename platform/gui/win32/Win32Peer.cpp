@@ -9,6 +9,7 @@
 #include "Win32Accessible.h"
 #include "Win32Convert.h"
 #include "Win32Error.h"
+#include "Win32Dpi.h"
 #include "platform/gui/Application.h"
 #include "platform/gui/Control.h"
 #include "platform/gui/Form.h"
@@ -64,6 +65,10 @@ bool Intersect(const TRect& a, const TRect& b) {
   return std::max(a.Left, b.Left) < std::min(a.Right, b.Right) && std::max(a.Top, b.Top) < std::min(a.Bottom, b.Bottom);
 }
 
+#ifndef WM_DPICHANGED
+#define WM_DPICHANGED 0x02E0
+#endif
+
 }  // namespace
 
 TWin32Peer::TWin32Peer(TControl* control, const TPeerStyle& style) : FControl(control), FStyle(style) {
@@ -99,6 +104,7 @@ void TWin32Peer::CreateOwnWindow() {
     FWindow = nullptr;
     throw error;
   }
+  if (OwnsScale()) FScale = WindowScale(FWindow);
   if (FStyle.TopLevel) {
     topLevelWindows.push_back(FWindow);
     if (topLevelIcon) {
@@ -149,11 +155,39 @@ TWin32Peer* TWin32Peer::Host() {
   return peer;
 }
 
-TPoint TWin32Peer::OffsetInHost() const {
-  TPoint offset;
-  for (const TWin32Peer* peer = this; peer && !peer->FWindow; peer = peer->FParent)
-    offset = {offset.X + peer->FBounds.Left, offset.Y + peer->FBounds.Top};
-  return offset;
+const TWin32Peer* TWin32Peer::Host() const {
+  const TWin32Peer* peer = this;
+  while (peer && !peer->FWindow) peer = peer->FParent;
+  return peer;
+}
+
+TDeviceMap TWin32Peer::Map() const {
+  // Every control maps on the grid of its window's logical origin, so that edges meet.
+  TDeviceMap map;
+  const TWin32Peer* peer = this;
+  for (; peer && !peer->OwnsScale(); peer = peer->FParent)
+    map.Origin = {map.Origin.X + peer->FBounds.Left, map.Origin.Y + peer->FBounds.Top};
+  map.Scale = peer ? peer->FScale : SystemScale();
+  return map;
+}
+
+TPoint TWin32Peer::DeviceOffsetFrom(const TWin32Peer* ancestor) const {
+  const TDeviceMap own = Map();
+  const TPoint origin = ancestor ? ancestor->Map().Origin : TPoint{};
+  return {own.Scale.Edge(own.Origin.X) - own.Scale.Edge(origin.X), own.Scale.Edge(own.Origin.Y) - own.Scale.Edge(origin.Y)};
+}
+
+TPoint TWin32Peer::DeviceOffsetInHost() const { return DeviceOffsetFrom(Host()); }
+
+TPoint TWin32Peer::DeviceOffsetInParent() const {
+  if (!FParent) return {};
+  return FParent->Map().Point({FBounds.Left, FBounds.Top});
+}
+
+TMouseEvent TWin32Peer::MouseEvent(UINT message, WPARAM wParam, LPARAM lParam) const {
+  TMouseEvent event = MouseEventFromMessage(message, wParam, lParam, CurrentShiftState() & ssAlt);
+  event.Pos = Map().Logical(event.Pos);
+  return event;
 }
 
 TWin32Peer* TWin32Peer::TopLevel() {
@@ -169,8 +203,10 @@ void TWin32Peer::MarkChanged() {
 void TWin32Peer::InvalidateArea(const TRect& area) {
   TWin32Peer* host = Host();
   if (!host) return;
-  const TPoint offset = OffsetInHost();
-  const RECT box = ToWinRect(Bounds(area.Left + offset.X, area.Top + offset.Y, area.Width(), area.Height()));
+  const TPoint offset = DeviceOffsetInHost();
+  const TRect device = Map().Area(area);
+  const RECT box = ToWinRect(Rect(device.Left + offset.X, device.Top + offset.Y, device.Right + offset.X,
+                                  device.Bottom + offset.Y));
   InvalidateRect(host->FWindow, &box, FALSE);
 }
 
@@ -201,9 +237,14 @@ void TWin32Peer::SetBounds(const TRect& bounds) {
   const TRect old = FBounds;
   FBounds = bounds;
   MarkChanged();
-  if (FWindow) {
-    const TPoint offset = FParent ? FParent->OffsetInHost() : TPoint{};
-    SetWindowPos(FWindow, nullptr, bounds.Left + offset.X, bounds.Top + offset.Y, bounds.Width(), bounds.Height(),
+  if (FStyle.Popup) {
+    // A popup's position is on the screen already; only its size is logical.
+    SetWindowPos(FWindow, nullptr, bounds.Left, bounds.Top, FScale.Edge(bounds.Width()), FScale.Edge(bounds.Height()),
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+  } else if (FWindow) {
+    const TPoint offset = DeviceOffsetFrom(FParent ? FParent->Host() : nullptr);
+    const TDeviceMap map = Map();
+    SetWindowPos(FWindow, nullptr, offset.X, offset.Y, map.X(bounds.Width()), map.Y(bounds.Height()),
                  SWP_NOZORDER | SWP_NOACTIVATE);
   } else if (FParent && FVisible) {
     FParent->InvalidateArea(old);
@@ -289,14 +330,10 @@ void TWin32Peer::SetTabOrder(const std::vector<TControlPeer*>& chain) {
 }
 
 TPoint TWin32Peer::ClientToScreen(TPoint point) const {
-  const TWin32Peer* peer = this;
-  TPoint offset;
-  while (peer && !peer->FWindow) {
-    offset = {offset.X + peer->FBounds.Left, offset.Y + peer->FBounds.Top};
-    peer = peer->FParent;
-  }
-  POINT screen{point.X + offset.X, point.Y + offset.Y};
-  if (peer) ::ClientToScreen(peer->FWindow, &screen);
+  const TPoint offset = DeviceOffsetInHost();
+  const TPoint device = Map().Point(point);
+  POINT screen{device.X + offset.X, device.Y + offset.Y};
+  if (const TWin32Peer* host = Host()) ::ClientToScreen(host->FWindow, &screen);
   return {screen.x, screen.y};
 }
 
@@ -342,12 +379,28 @@ void TWin32Peer::SetCaption(const std::string& caption) {
 
 void TWin32Peer::SetClientSize(int width, int height) {
   FBounds = Bounds(0, 0, width, height);
-  RECT frame{0, 0, width, height};
-  AdjustWindowRectEx(&frame, static_cast<DWORD>(GetWindowLongW(FWindow, GWL_STYLE)), FALSE,
-                     static_cast<DWORD>(GetWindowLongW(FWindow, GWL_EXSTYLE)));
+  const RECT frame = FrameForClient(FScale.Edge(width), FScale.Edge(height), FWindow, FScale);
   SetWindowPos(FWindow, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
                SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   MarkChanged();
+}
+
+void TWin32Peer::Rescale(TDpiScale scale) {
+  FScale = scale;
+  // The frame grows with the density, so the client area is sized again.
+  if (FStyle.TopLevel) SetClientSize(FBounds.Width(), FBounds.Height());
+  if (FStyle.Popup) SetBounds(FBounds);
+  PlaceChildWindows();
+  RedrawWindow(FWindow, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
+}
+
+void TWin32Peer::PlaceChildWindows() {
+  // Every capture inside is stale: its pixels are of the old density.
+  FChanged = true;
+  for (TWin32Peer* child : FChildren) {
+    if (child->FWindow && !child->OwnsScale()) child->SetBounds(child->FBounds);
+    child->PlaceChildWindows();
+  }
 }
 
 void TWin32Peer::Close() {
@@ -357,21 +410,25 @@ void TWin32Peer::Close() {
 void TWin32Peer::PaintTree(HDC dc, TPoint origin, bool windowedToo) {
   const int saved = SaveDC(dc);
   SetViewportOrgEx(dc, origin.X, origin.Y, nullptr);
-  IntersectClipRect(dc, 0, 0, FBounds.Width(), FBounds.Height());
+  const TDeviceMap map = Map();
+  const TRect size = map.Area(ClientRect());
+  IntersectClipRect(dc, 0, 0, size.Right, size.Bottom);
   RECT clip;
   if (GetClipBox(dc, &clip) != NULLREGION) {
     PaintSelf(dc);
     const TRect visible = FromWinRect(clip);
-    for (TWin32Peer* child : FChildren)
-      if (child->FVisible && (windowedToo || !child->FWindow) && Intersect(child->FBounds, visible))
-        child->PaintTree(dc, {origin.X + child->FBounds.Left, origin.Y + child->FBounds.Top}, windowedToo);
+    for (TWin32Peer* child : FChildren) {
+      const TRect area = map.Area(child->FBounds);
+      if (child->FVisible && (windowedToo || !child->FWindow) && Intersect(area, visible))
+        child->PaintTree(dc, {origin.X + area.Left, origin.Y + area.Top}, windowedToo);
+    }
   }
   RestoreDC(dc, saved);
 }
 
 void TWin32Peer::PaintSelf(HDC dc) {
   if (!FControl) return;
-  TGdiPaintCanvas canvas(dc);
+  TGdiPaintCanvas canvas(dc, Map());
   Application().Guard([&] { FControl->Paint(canvas); });
 }
 
@@ -400,8 +457,10 @@ void TWin32Peer::Paint() {
     const int saved = SaveDC(buffer);
     IntersectClipRect(buffer, 0, 0, area.Width(), area.Height());
     // A child window shows its parent through the parts it leaves unpainted (a label's text).
-    if (FParent && !FStyle.TopLevel && !FStyle.Popup)
-      FParent->PaintTree(buffer, {-area.Left - FBounds.Left, -area.Top - FBounds.Top}, false);
+    if (FParent && !FStyle.TopLevel && !FStyle.Popup) {
+      const TPoint offset = DeviceOffsetInParent();
+      FParent->PaintTree(buffer, {-area.Left - offset.X, -area.Top - offset.Y}, false);
+    }
     PaintTree(buffer, {-area.Left, -area.Top}, false);
     RestoreDC(buffer, saved);
     BitBlt(dc, area.Left, area.Top, area.Width(), area.Height(), buffer, 0, 0, SRCCOPY);
@@ -425,7 +484,7 @@ bool TWin32Peer::DispatchKeyUp(const TKeyEvent& event) {
 }
 
 void TWin32Peer::HandleMouse(UINT message, WPARAM wParam, LPARAM lParam) {
-  const TMouseEvent event = MouseEventFromMessage(message, wParam, lParam, CurrentShiftState() & ssAlt);
+  const TMouseEvent event = MouseEvent(message, wParam, lParam);
   if (message == WM_MOUSEMOVE) {
     if (!FHovered) {
       FHovered = true;
@@ -588,6 +647,15 @@ LRESULT TWin32Peer::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_CLOSE:
       HandleClose();
       return 0;
+    case WM_DPICHANGED:
+      if (OwnsScale()) {
+        const RECT* suggested = reinterpret_cast<const RECT*>(lParam);
+        SetWindowPos(FWindow, nullptr, suggested->left, suggested->top, suggested->right - suggested->left,
+                     suggested->bottom - suggested->top, SWP_NOZORDER | SWP_NOACTIVATE);
+        Rescale({LOWORD(wParam)});
+        return 0;
+      }
+      break;
     case WM_GETOBJECT:
       return AccessibleObjectResult(*this, wParam, lParam);
     default:

@@ -9,6 +9,7 @@
 
 #include "PixelSurface.h"
 #include "Win32Api.h"
+#include "platform/gui/DpiScale.h"
 #include "platform/gui/InputEvents.h"
 #include "platform/gui/WidgetSet.h"
 
@@ -39,6 +40,7 @@ class TWin32Peer : public TControlPeer {
   void SetTabOrder(const std::vector<TControlPeer*>& chain) override;
   TPoint ClientToScreen(TPoint point) const override;
   bool PointerInside() const override;
+  TRect DeviceArea(const TRect& area) const override { return Map().Area(area); }
   bool Unchanged(const TRect& area) const override;
   TPixelView Capture(const TRect& area) override;
   void SetCaption(const std::string& caption) override;
@@ -47,8 +49,8 @@ class TWin32Peer : public TControlPeer {
   void SetWindowEvents(TWindowEvents* events) override { FWindowEvents = events; }
   void NotifyAccessible(TAccessibleEvent event, int item) override;
 
-  // Paints this control at `origin` of `dc`, clipped to its bounds, then its children in
-  // stacking order: only the windowless ones, or, for a capture, all of them.
+  // Paints this control at device point `origin` of `dc`, clipped to its bounds, then its
+  // children in stacking order: only the windowless ones, or, for a capture, all of them.
   void PaintTree(HDC dc, TPoint origin, bool windowedToo);
 
   // Sets the icon of every top-level window, now and later.
@@ -67,6 +69,11 @@ class TWin32Peer : public TControlPeer {
   void InvalidateArea(const TRect& area);
   TRect ClientRect() const { return Rect(0, 0, FBounds.Width(), FBounds.Height()); }
   bool Hovered() const { return FHovered; }
+  // The layer works in logical pixels (96 to the inch); the windows show them at their monitor's
+  // density. This control's client area in logical and in device pixels.
+  TDeviceMap Map() const;
+  // A mouse message of this control's window, in logical pixels.
+  TMouseEvent MouseEvent(UINT message, WPARAM wParam, LPARAM lParam) const;
 
  private:
   static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
@@ -78,8 +85,18 @@ class TWin32Peer : public TControlPeer {
   void PlaceOnFirstShow();
   // The peer whose window shows this control, and where this control lies in that window.
   TWin32Peer* Host();
-  TPoint OffsetInHost() const;
+  const TWin32Peer* Host() const;
+  // Where this control's client area starts in its host window's, or in that of an ancestor
+  // (null: its logical origin's device point), in device pixels.
+  TPoint DeviceOffsetInHost() const;
+  TPoint DeviceOffsetFrom(const TWin32Peer* ancestor) const;
+  // Where this control's client area starts in its parent's, in device pixels.
+  TPoint DeviceOffsetInParent() const;
   TWin32Peer* TopLevel();
+  bool OwnsScale() const { return FStyle.TopLevel || FStyle.Popup; }
+  // The child windows inside this control placed again, after the density changed.
+  void PlaceChildWindows();
+  void Rescale(TDpiScale scale);
   // Every focusable, shown and enabled control inside this one, in tab order.
   void CollectTabStops(std::vector<TWin32Peer*>& stops);
   void MoveFocus(bool forward);
@@ -94,6 +111,7 @@ class TWin32Peer : public TControlPeer {
   std::vector<TWin32Peer*> FChildren;  // stacking order, the backmost first
   std::vector<TWin32Peer*> FTabChain;
   TRect FBounds;
+  TDpiScale FScale;  // windows of their own on the desktop: their monitor's density
   bool FVisible = false;
   bool FEnabled = true;
   bool FHovered = false;

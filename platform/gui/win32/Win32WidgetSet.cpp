@@ -13,11 +13,14 @@
 #include "Win32Convert.h"
 #include "Win32Edit.h"
 #include "Win32Error.h"
+#include "Win32Dpi.h"
 #include "Win32Peer.h"
 #include "Win32PopupMenu.h"
 #include "Win32TimerPeer.h"
 #include "platform/gui/Application.h"
 #include "platform/gui/Form.h"
+
+TWin32WidgetSet::TWin32WidgetSet() { EnablePerMonitorDpiAwareness(); }
 
 TWin32WidgetSet::~TWin32WidgetSet() {
   if (FIcon) DestroyIcon(FIcon);
@@ -88,7 +91,10 @@ TRect TWin32WidgetSet::DesktopRect() const {
 }
 
 int TWin32WidgetSet::TextWidth(const TFont& font, const std::string& text) const {
-  return TextInkWidth(font, Wide(text));
+  // Measured as it is drawn, at the screen's size, and given back in logical pixels.
+  const TDpiScale scale = SystemScale();
+  const int width = TextInkWidth(font, Wide(text), scale);
+  return width > 0 ? scale.Logical(width - 1) + 1 : 0;
 }
 
 int TWin32WidgetSet::HintDelay() const {

@@ -7,7 +7,7 @@
 
 class TWin32WidgetSet final : public TWidgetSet {
  public:
-  TWin32WidgetSet() = default;
+  TWin32WidgetSet();
   ~TWin32WidgetSet() override;
   TWin32WidgetSet(const TWin32WidgetSet&) = delete;
   TWin32WidgetSet& operator=(const TWin32WidgetSet&) = delete;

@@ -1,0 +1,18 @@
+// The screen density the windows are shown at. The per-monitor calls exist from Windows 10 on and
+// are looked up at run time; before that every window has the system's density.
+#pragma once
+
+#include "Win32Api.h"
+#include "platform/gui/DpiScale.h"
+
+// The process scales its windows itself, per monitor, so the system does not stretch them.
+void EnablePerMonitorDpiAwareness();
+
+TDpiScale SystemScale();
+TDpiScale WindowScale(HWND window);
+
+// The frame of a window with this client area at `scale`.
+RECT FrameForClient(int width, int height, HWND window, TDpiScale scale);
+
+// A system metric in logical pixels, as the system has it at 96 dots per inch.
+int LogicalSystemMetric(int index);
