@@ -16,6 +16,7 @@ namespace {
 const TFont HeaderFont{"Times New Roman", -16, true, false, Yellow};
 const TFont ListFont{"Times New Roman", -16, false, false, 0};
 const TFont CreateButtonFont{"Times New Roman", -16, true, false, 0};
+const char* const LogoName = "Tavrelo — самоклеящиеся этикетки";
 
 }  // namespace
 
@@ -62,6 +63,7 @@ TTimer* TForm1::CreateTimer(const char* name, bool enabled, void (TForm1::*handl
 }
 
 void TForm1::LoadLogo(TImage& image) {
+  image.SetAccessibleName(LogoName);
   LoadJpeg(LogoJpeg().data(), LogoJpeg().size(), image.Bitmap());
   image.Invalidate();
 }
@@ -69,6 +71,7 @@ void TForm1::LoadLogo(TImage& image) {
 void TForm1::CreateMainPanel() {
   pMain = CreatePanel("pMain", this, Bounds(0, 0, 476, 345));
   pMain->SetAlign(TAlign::Top);
+  pMain->SetAccessibleName("Главная страница");
 
   Shape1 = Create<TShape>("Shape1", pMain, Bounds(0, 8, 479, 41));
   Shape1->SetAnchorRight(true);

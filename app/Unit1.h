@@ -55,6 +55,10 @@ class TForm1 : public TForm {
   void TimerPanel_INTimer();
   void RzBitBtn3Click();
   void TimerPanel_OUTTimer();
+  bool FormKeyDown(const TKeyEvent& event);
+
+  // Keys no control took.
+  bool KeyDown(const TKeyEvent& event) override { return FormKeyDown(event); }
 
   const std::string& SelectedArticleCode() const { return ArticleCode; }
   TMirror* Reflection() const { return PanelMirror; }

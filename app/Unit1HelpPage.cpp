@@ -49,6 +49,7 @@ void StyleHelpLine(TLabel& label, const std::string& text, TColor color) {
 void TForm1::CreateHelpPage() {
   pInfo = CreatePanel("pInfo", this, Bounds(0, 384, 481, 393));
   pInfo->Hide();
+  pInfo->SetAccessibleName("Справка");
 
   Shape2 = Create<TShape>("Shape2", pInfo, Bounds(-86, 8, 1047, 41));
   Shape2->SetAnchorRight(true);
@@ -56,6 +57,7 @@ void TForm1::CreateHelpPage() {
   Image3 = Create<TImage>("Image3", pInfo, Bounds(147, 8, 206, 73));
   LoadLogo(*Image3);
   RzBitBtn3 = CreateButton("RzBitBtn3", pInfo, Bounds(414, 16, 57, 25), "Назад", HelpButtonHotTrack);
+  RzBitBtn3->SetTabOrder(0);
   RzBitBtn3->OnClick = [this] { RzBitBtn3Click(); };
 
   for (const THelpLine& line : HelpLines)
@@ -65,6 +67,15 @@ void TForm1::CreateHelpPage() {
   StyleHelpLine(*RzURLLabel1, TAVRELO_SUPPORT_URL, White);
   RzURLLabel2 = Create<TURLLabel>("RzURLLabel2", pInfo, Bounds(104, 376, 0, HelpLineHeight));
   StyleHelpLine(*RzURLLabel2, TAVRELO_SUPPORT_EMAIL, White);
+  RzURLLabel1->SetTabOrder(1);
+  RzURLLabel2->SetTabOrder(2);
+}
+
+bool TForm1::FormKeyDown(const TKeyEvent& event) {
+  // Esc leaves the help page as «Назад» does.
+  if (event.Key != TKey::Escape || !pInfo->Visible() || !pInfo->EffectivelyEnabled()) return false;
+  RzBitBtn3Click();
+  return true;
 }
 
 void TForm1::RzBitBtn2Click() {

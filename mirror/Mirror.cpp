@@ -136,6 +136,8 @@ TImage* CreateMirrorImage(TControl* source, const std::string& suffix) {
   // A picture is not a window of its own and so starts behind its windowed siblings.
   image->SendToBack();
   image->SetName(image->ClassName() + suffix);
+  // A repeat of what is above it: nothing for a screen reader.
+  image->SetAccessibleRole(TAccessibleRole::Hidden);
   return image.release();
 }
 

@@ -29,6 +29,8 @@ void TBitBtn::Click() {
   if (EffectivelyEnabled() && OnClick) OnClick();
 }
 
+std::string TBitBtn::AccessibleAction() const { return "Нажать"; }
+
 void TBitBtn::SetDown(bool down) {
   if (down == FDown) return;
   FDown = down;

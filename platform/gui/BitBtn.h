@@ -38,6 +38,13 @@ class TBitBtn : public TControl {
   bool KeyDown(const TKeyEvent& event) override;
   bool KeyUp(const TKeyEvent& event) override;
 
+  std::string AccessibleAction() const override;
+  void DoAccessibleAction() override { Click(); }
+
+ protected:
+  TAccessibleRole KindAccessibleRole() const override { return TAccessibleRole::PushButton; }
+  std::string AccessibleCaption() const override { return FCaption; }
+
  private:
   void SetDown(bool down);
 

@@ -8,6 +8,7 @@ TControl::TControl(TComponent* owner, const TPeerStyle& style)
     : TControl(owner, WidgetSet().CreatePeer(*this, style)) {
   // A popup is a window of its own too, shown without a parent.
   FTopLevel = style.TopLevel || style.Popup;
+  FFocusable = style.Focusable;
 }
 
 TControl::TControl(TComponent* owner, std::unique_ptr<TControlPeer> peer)
@@ -113,6 +114,17 @@ void TControl::SetFocus() { FPeer->SetFocus(); }
 bool TControl::Focused() const { return FPeer->Focused(); }
 
 void TControl::Invalidate() { FPeer->Invalidate(); }
+
+unsigned TControl::AccessibleState() const {
+  unsigned state = asNone;
+  if (!EffectivelyEnabled()) state |= asUnavailable;
+  if (!Showing()) state |= asInvisible;
+  if (FFocusable) state |= asFocusable;
+  if (Focused()) state |= asFocused;
+  return state;
+}
+
+void TControl::NotifyAccessible(TAccessibleEvent event, int item) { FPeer->NotifyAccessible(event, item); }
 
 TWinControl::~TWinControl() {
   // Owned components go while this is still a whole control; children owned elsewhere lose

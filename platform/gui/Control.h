@@ -4,8 +4,11 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
+#include "Accessible.h"
 #include "Component.h"
 #include "InputEvents.h"
 #include "platform/graphics/Rect.h"
@@ -68,6 +71,25 @@ class TControl : public TComponent {
 
   TControlPeer& Peer() const { return *FPeer; }
 
+  // What assistive technology is told (Accessible.h). The role is the kind's unless set; the
+  // name is the control's caption unless set.
+  TAccessibleRole AccessibleRole() const { return FAccessibleRole.value_or(KindAccessibleRole()); }
+  void SetAccessibleRole(TAccessibleRole role) { FAccessibleRole = role; }
+  std::string AccessibleName() const { return FAccessibleName.value_or(AccessibleCaption()); }
+  void SetAccessibleName(const std::string& name) { FAccessibleName = name; }
+  // Unavailable, invisible, focusable and focused from the control's own state, plus what its
+  // kind adds.
+  virtual unsigned AccessibleState() const;
+  virtual std::string AccessibleValue() const { return {}; }
+  // The parts of a control that are not controls of their own (a list's entries).
+  virtual int AccessibleItemCount() const { return 0; }
+  virtual TAccessibleItem AccessibleItem(int) const { return {}; }
+  // The name of what activating the control does (empty: nothing), and doing it.
+  virtual std::string AccessibleAction() const { return {}; }
+  virtual void DoAccessibleAction() {}
+  // Tells the platform's assistive technology of a change.
+  void NotifyAccessible(TAccessibleEvent event, int item = -1);
+
   // Called by the backend, each under the application's error guard. Mouse and key handlers
   // return whether they took the event; one not taken goes on to the parent.
   virtual void Paint(TPaintCanvas&) {}
@@ -83,6 +105,9 @@ class TControl : public TComponent {
   // For controls whose peer is made another way (the list).
   TControl(TComponent* owner, std::unique_ptr<TControlPeer> peer);
 
+  virtual TAccessibleRole KindAccessibleRole() const { return TAccessibleRole::Hidden; }
+  virtual std::string AccessibleCaption() const { return {}; }
+
  private:
   friend class TWinControl;
   void Place(const TRect& bounds);
@@ -96,7 +121,10 @@ class TControl : public TComponent {
   bool FVisible = true;
   bool FEnabled = true;
   int FTabOrder = -1;
+  bool FFocusable = false;
   bool FDestroying = false;
+  std::optional<TAccessibleRole> FAccessibleRole;
+  std::optional<std::string> FAccessibleName;
 };
 
 class TWinControl : public TControl {

@@ -52,6 +52,10 @@ class TForm : public TWinControl {
 
   void Paint(TPaintCanvas& canvas) override;
 
+ protected:
+  TAccessibleRole KindAccessibleRole() const override { return TAccessibleRole::Window; }
+  std::string AccessibleCaption() const override { return FCaption; }
+
  private:
   std::string FCaption;
   TColor FColor = RGB(240, 240, 240);

@@ -29,6 +29,10 @@ class THintWindow : public TControl {
 
   void Paint(TPaintCanvas& canvas) override;
 
+ protected:
+  TAccessibleRole KindAccessibleRole() const override { return TAccessibleRole::ToolTip; }
+  std::string AccessibleCaption() const override { return FCaption; }
+
  private:
   TBitmap FPicture;
   std::string FCaption;

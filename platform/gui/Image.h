@@ -16,6 +16,9 @@ class TImage : public TControl {
 
   void Paint(TPaintCanvas& canvas) override;
 
+ protected:
+  TAccessibleRole KindAccessibleRole() const override { return TAccessibleRole::Graphic; }
+
  private:
   TBitmap FBitmap;
 };

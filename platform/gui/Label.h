@@ -24,6 +24,8 @@ class TLabel : public TControl {
 
  protected:
   TLabel(TComponent* owner, const TPeerStyle& style);
+  TAccessibleRole KindAccessibleRole() const override { return TAccessibleRole::StaticText; }
+  std::string AccessibleCaption() const override { return FCaption; }
 
  private:
   std::string FCaption;

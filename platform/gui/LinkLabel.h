@@ -1,5 +1,5 @@
-// Link label: white underlined text with a hand cursor; a click asks the desktop to open the
-// label's text.
+// Link label: white underlined text with a hand cursor; a click, Enter or Space asks the desktop
+// to open the label's text. It takes the keyboard focus and then shows a focus frame.
 #pragma once
 
 #include <string>
@@ -15,4 +15,17 @@ class TURLLabel : public TLabel {
 
   bool MouseDown(const TMouseEvent& event) override;
   bool MouseUp(const TMouseEvent& event) override;
+  bool KeyDown(const TKeyEvent& event) override;
+  bool KeyUp(const TKeyEvent& event) override;
+  void Paint(TPaintCanvas& canvas) override;
+
+  unsigned AccessibleState() const override;
+  std::string AccessibleAction() const override;
+  void DoAccessibleAction() override { Click(); }
+
+ protected:
+  TAccessibleRole KindAccessibleRole() const override { return TAccessibleRole::Link; }
+
+ private:
+  bool FSpaceDown = false;
 };

@@ -16,6 +16,9 @@ class TPanel : public TWinControl {
 
   void Paint(TPaintCanvas& canvas) override;
 
+ protected:
+  TAccessibleRole KindAccessibleRole() const override { return TAccessibleRole::Grouping; }
+
  private:
   TColor FColor = RGB(240, 240, 240);
 };

@@ -19,6 +19,28 @@ TRankListBox::TRankListBox(TComponent* owner)
   FModel.OnShiftDrag = [this](bool dragging) {
     if (OnShiftDrag) Application().Guard([&] { OnShiftDrag(dragging); });
   };
+  FModel.OnSelectionChange = [this](int previousRow) { AnnounceSelection(previousRow); };
+  FModel.OnReorder = [this] { NotifyAccessible(TAccessibleEvent::Reorder); };
+}
+
+void TRankListBox::AnnounceSelection(int previousRow) {
+  const int row = ItemIndex();
+  if (row < 0 && previousRow >= 0) NotifyAccessible(TAccessibleEvent::SelectionRemove, previousRow);
+  // With no entry selected the focus is on the list itself.
+  if (Focused()) NotifyAccessible(TAccessibleEvent::Focus, row);
+  if (row >= 0) NotifyAccessible(TAccessibleEvent::Selection, row);
+}
+
+int TRankListBox::AccessibleItemCount() const { return static_cast<int>(Items().size()); }
+
+TAccessibleItem TRankListBox::AccessibleItem(int row) const {
+  unsigned state = asSelectable | asFocusable;
+  if (row == ItemIndex()) {
+    state |= asSelected;
+    if (Focused()) state |= asFocused;
+  }
+  if (!Showing()) state |= asInvisible;
+  return {TAccessibleRole::ListItem, Items()[row], state};
 }
 
 void TRankListBox::SetFont(const TFont& font) { Peer().SetFont(font); }

@@ -33,6 +33,16 @@ class TRankListBox : public TWinControl {
 
   TRankListModel& Model() const { return FModel; }
 
+  unsigned AccessibleState() const override { return TWinControl::AccessibleState() | asFocusable; }
+  // The entries, named by their text; the selected one is focused while the list is.
+  int AccessibleItemCount() const override;
+  TAccessibleItem AccessibleItem(int row) const override;
+
+ protected:
+  TAccessibleRole KindAccessibleRole() const override { return TAccessibleRole::List; }
+
  private:
+  void AnnounceSelection(int previousRow);
+
   TRankListModel& FModel;
 };

@@ -144,6 +144,7 @@ void TRankListModel::MoveRow(int from, int to) {
     else
       std::rotate(first + to, first + from, first + from + 1);
     FView.ItemMoved(from, to);
+    if (OnReorder) OnReorder();
     FDraggedRow = FDraggedRow == from ? -1 : RowAfterMove(FDraggedRow, from, to);
     FNotifiedRow = FNotifiedRow == from ? to : RowAfterMove(FNotifiedRow, from, to);
   }
@@ -151,9 +152,11 @@ void TRankListModel::MoveRow(int from, int to) {
 }
 
 void TRankListModel::Select(int row) {
+  const int previous = FSelected;
   FSelected = row;
   FView.ShowSelection(row);
   if (row >= 0) FView.ScrollIntoView(row);
+  if (row != previous && OnSelectionChange) OnSelectionChange(previous);
 }
 
 void TRankListModel::NotifyClick() {

@@ -40,6 +40,10 @@ class TRankListModel {
   std::function<void(int row, TPoint pos)> OnHover;
   std::function<void()> OnLeave;
   std::function<void(bool dragging)> OnShiftDrag;
+  // For assistive technology: the selected row changed (an entry moved with it included), from
+  // `previousRow` (-1: none) to SelectedRow(); entries changed places.
+  std::function<void(int previousRow)> OnSelectionChange;
+  std::function<void()> OnReorder;
   // Monotonic time for the search text's reset; replaceable so tests need not sleep.
   std::function<std::chrono::milliseconds()> Clock;
 

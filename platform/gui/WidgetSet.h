@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "Accessible.h"
 #include "Font.h"
 #include "platform/graphics/Picture.h"
 #include "platform/graphics/Rect.h"
@@ -59,6 +60,8 @@ class TControlPeer {
   virtual void SetFont(const TFont&) {}
   // The reorderable list's peer shows, and feeds input to, a model of its own.
   virtual TRankListModel* ListModel() { return nullptr; }
+  // A change for the platform's assistive technology; `item` as in TControl::AccessibleItem.
+  virtual void NotifyAccessible(TAccessibleEvent, int /*item*/) {}
 
   // Top-level windows only.
   virtual void SetCaption(const std::string&) {}

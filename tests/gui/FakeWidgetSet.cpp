@@ -7,6 +7,13 @@ std::unique_ptr<TControlPeer> TFakeWidgetSet::CreatePeer(TControl&, const TPeerS
   return std::make_unique<TFakePeer>();
 }
 
+void TFakePeer::NotifyAccessible(TAccessibleEvent event, int item) {
+  static const char* const Names[] = {"focus", "selection", "selection-remove", "reorder", "state", "name"};
+  std::string text = Names[static_cast<int>(event)];
+  if (item >= 0) text += " " + std::to_string(item);
+  AccessibleEvents.push_back(text);
+}
+
 std::unique_ptr<TTimerPeer> TFakeWidgetSet::CreateTimerPeer(TTimer&) {
   auto timer = std::make_unique<TFakeTimerPeer>();
   Timers.push_back(timer.get());

@@ -21,6 +21,7 @@ struct TFakePeer : TControlPeer {
   std::string Caption;
   std::vector<TControlPeer*> TabChain;
   std::vector<std::string> Restacks;  // "front" / "back", in order
+  std::vector<std::string> AccessibleEvents;  // "focus 3", "selection 3", "reorder", in order
 
   void SetParent(TControlPeer* parent) override { Parent = static_cast<TFakePeer*>(parent); }
   void SetBounds(const TRect& bounds) override { Bounds = bounds; }
@@ -36,14 +37,21 @@ struct TFakePeer : TControlPeer {
   bool Unchanged(const TRect&) const override { return false; }
   TPixelView Capture(const TRect&) override { return {}; }
   void SetCaption(const std::string& caption) override { Caption = caption; }
+  void NotifyAccessible(TAccessibleEvent event, int item) override;
 };
 
 // A list view that shows nothing: the rules tests only need the model behind it.
 struct TFakeListPeer : TFakePeer, TRankListView {
   TRankListModel Model{*this};
 
+  static constexpr int RowHeight = 10;
+
   TRankListModel* ListModel() override { return &Model; }
-  int RowAt(TPoint) const override { return -1; }
+  // Rows of RowHeight pixels from the top, none scrolled away.
+  int RowAt(TPoint pos) const override {
+    const int row = pos.Y / RowHeight;
+    return pos.Y >= 0 && row < static_cast<int>(Model.Items().size()) ? row : -1;
+  }
   TRect ListRect() const override { return Bounds; }
   TRect RowsRect() const override { return Bounds; }
   int VisibleRows() const override { return 1; }

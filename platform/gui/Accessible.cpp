@@ -1,0 +1,78 @@
+#include "Accessible.h"
+
+#include <algorithm>
+
+#include "Control.h"
+
+std::vector<TControl*> AccessibleChildren(const TControl& control) {
+  std::vector<TControl*> children;
+  if (const auto* container = dynamic_cast<const TWinControl*>(&control))
+    for (TControl* child : container->Controls())
+      if (child->Visible() && child->AccessibleRole() != TAccessibleRole::Hidden) children.push_back(child);
+  std::stable_sort(children.begin(), children.end(), [](const TControl* a, const TControl* b) {
+    return a->Top() != b->Top() ? a->Top() < b->Top() : a->Left() < b->Left();
+  });
+  return children;
+}
+
+const char* AccessibleRoleName(TAccessibleRole role) {
+  switch (role) {
+    case TAccessibleRole::Hidden: return "hidden";
+    case TAccessibleRole::Window: return "window";
+    case TAccessibleRole::Grouping: return "grouping";
+    case TAccessibleRole::List: return "list";
+    case TAccessibleRole::ListItem: return "list item";
+    case TAccessibleRole::PushButton: return "push button";
+    case TAccessibleRole::StaticText: return "static text";
+    case TAccessibleRole::Link: return "link";
+    case TAccessibleRole::Graphic: return "graphic";
+    case TAccessibleRole::ToolTip: return "tool tip";
+    case TAccessibleRole::Dialog: return "dialog";
+    case TAccessibleRole::PopupMenu: return "popup menu";
+    case TAccessibleRole::MenuItem: return "menu item";
+    case TAccessibleRole::EditableText: return "editable text";
+  }
+  return "unknown";
+}
+
+std::string AccessibleStateText(unsigned state) {
+  static const std::pair<TAccessibleState, const char*> Names[] = {
+      {asUnavailable, "unavailable"}, {asInvisible, "invisible"}, {asFocusable, "focusable"},
+      {asFocused, "focused"},         {asSelectable, "selectable"}, {asSelected, "selected"},
+      {asLinked, "linked"},           {asTraversed, "traversed"}, {asDefault, "default"},
+  };
+  std::string text;
+  for (const auto& [flag, name] : Names)
+    if (state & flag) text += text.empty() ? name : std::string(" ") + name;
+  return text;
+}
+
+namespace {
+
+std::string Line(int depth, TAccessibleRole role, const std::string& name, const std::string& value,
+                 unsigned state) {
+  std::string line(2 * depth, ' ');
+  line += AccessibleRoleName(role);
+  line += " \"" + name + "\"";
+  if (!value.empty()) line += " value=\"" + value + "\"";
+  if (state != asNone) line += " [" + AccessibleStateText(state) + "]";
+  return line + "\n";
+}
+
+void AppendTree(const TControl& control, int depth, std::string& text) {
+  text += Line(depth, control.AccessibleRole(), control.AccessibleName(), control.AccessibleValue(),
+               control.AccessibleState());
+  for (int i = 0; i < control.AccessibleItemCount(); ++i) {
+    const TAccessibleItem item = control.AccessibleItem(i);
+    text += Line(depth + 1, item.Role, item.Name, {}, item.State);
+  }
+  for (const TControl* child : AccessibleChildren(control)) AppendTree(*child, depth + 1, text);
+}
+
+}  // namespace
+
+std::string AccessibleTreeText(const TControl& root) {
+  std::string text;
+  AppendTree(root, 0, text);
+  return text;
+}

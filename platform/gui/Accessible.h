@@ -1,0 +1,68 @@
+// What assistive technology (screen readers, magnifiers, voice control) is told about a control:
+// its role, name, state and value, its items, and the changes worth announcing. The shared
+// controls say it once; each backend hands it to its platform's accessibility interface.
+#pragma once
+
+#include <string>
+#include <vector>
+
+class TControl;
+
+enum class TAccessibleRole {
+  Hidden,  // decoration or an effect: left out of the tree
+  Window,
+  Grouping,
+  List,
+  ListItem,
+  PushButton,
+  StaticText,
+  Link,
+  Graphic,
+  ToolTip,
+  Dialog,
+  PopupMenu,
+  MenuItem,
+  EditableText,
+};
+
+// Combine with |.
+enum TAccessibleState : unsigned {
+  asNone = 0,
+  asUnavailable = 1u << 0,  // disabled, itself or through a parent
+  asInvisible = 1u << 1,    // not on screen
+  asFocusable = 1u << 2,
+  asFocused = 1u << 3,
+  asSelectable = 1u << 4,
+  asSelected = 1u << 5,
+  asLinked = 1u << 6,
+  asTraversed = 1u << 7,    // a link shown as visited
+  asDefault = 1u << 8,      // the button Enter presses
+};
+
+// A part of a control that is not a control of its own (a list's entry, a menu's command).
+struct TAccessibleItem {
+  TAccessibleRole Role = TAccessibleRole::ListItem;
+  std::string Name;
+  unsigned State = asNone;
+};
+
+// What a control announces; `item` is the index of one of its items, or -1 for the control.
+enum class TAccessibleEvent {
+  Focus,            // the keyboard focus is on `item` now
+  Selection,        // `item` is now the only selected one
+  SelectionRemove,  // `item` is no longer selected
+  Reorder,          // the items changed places
+  StateChange,
+  NameChange,
+};
+
+// The children of `control` that the tree shows, in reading order (top to bottom, then left to
+// right): those not hidden and not hidden from the tree.
+std::vector<TControl*> AccessibleChildren(const TControl& control);
+
+// One line per object, indented by depth: role, quoted name, value and state; items under
+// their control. What a screen reader's object browser shows, for tests and dumps.
+std::string AccessibleTreeText(const TControl& root);
+
+const char* AccessibleRoleName(TAccessibleRole role);
+std::string AccessibleStateText(unsigned state);

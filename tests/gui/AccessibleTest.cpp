@@ -1,0 +1,178 @@
+// What the shared controls tell assistive technology: roles, names and states by kind, the
+// reading order and what stays out of the tree, and the list's announcements per gesture.
+#include <gtest/gtest.h>
+
+#include "FakeWidgetSet.h"
+#include "platform/gui/BitBtn.h"
+#include "platform/gui/Form.h"
+#include "platform/gui/Image.h"
+#include "platform/gui/Label.h"
+#include "platform/gui/Line.h"
+#include "platform/gui/LinkLabel.h"
+#include "platform/gui/Panel.h"
+#include "platform/gui/RankListBox.h"
+#include "platform/gui/Shape.h"
+
+namespace {
+
+template <typename T>
+T* Make(TWinControl* parent, int left, int top) {
+  auto* control = new T(parent);
+  control->SetParent(parent);
+  control->SetBounds(left, top, 20, 10);
+  return control;
+}
+
+TKeyEvent Key(TKey key, const char* text = "", unsigned shift = ssNone) {
+  TKeyEvent event;
+  event.Key = key;
+  event.Text = text;
+  event.Shift = shift;
+  return event;
+}
+
+}  // namespace
+
+TEST(AccessibleTree, KindsGiveRolesCaptionsGiveNamesAndDecorationsStayOut) {
+  TForm form(nullptr);
+  form.SetCaption("Окно ");
+  auto* page = Make<TPanel>(&form, 0, 0);
+  page->SetBounds(0, 0, 200, 200);
+  page->SetAccessibleName("Страница");
+  Make<TShape>(page, 0, 0);
+  Make<TLine>(page, 0, 0);
+  // Created out of reading order: the tree reads top to bottom, then left to right.
+  auto* button = Make<TBitBtn>(page, 100, 50);
+  button->SetCaption("Нажми");
+  button->SetEnabled(false);
+  auto* link = Make<TURLLabel>(page, 10, 50);
+  link->SetCaption("https://example.com");
+  auto* label = Make<TLabel>(page, 10, 30);
+  label->SetCaption("Текст ");
+  auto* logo = Make<TImage>(page, 10, 0);
+  logo->SetAccessibleName("Логотип");
+  auto* effect = Make<TImage>(&form, 0, 300);
+  effect->SetAccessibleRole(TAccessibleRole::Hidden);
+  auto* hiddenPage = Make<TPanel>(&form, 0, 200);
+  hiddenPage->Hide();
+  form.Show();
+  button->SetFocus();
+
+  EXPECT_EQ(
+      "window \"Окно \"\n"
+      "  grouping \"Страница\"\n"
+      "    graphic \"Логотип\"\n"
+      "    static text \"Текст \"\n"
+      "    link \"https://example.com\" [focusable linked traversed]\n"
+      "    push button \"Нажми\" [unavailable focusable focused]\n",
+      AccessibleTreeText(form));
+  EXPECT_EQ("Нажать", button->AccessibleAction());
+  EXPECT_EQ("Открыть", link->AccessibleAction());
+  EXPECT_EQ("", label->AccessibleAction());
+
+  // A name set by the program wins over the caption; the disabled parent disables the child.
+  button->SetAccessibleName("Другое имя");
+  button->SetEnabled(true);
+  page->SetEnabled(false);
+  EXPECT_EQ("Другое имя", button->AccessibleName());
+  EXPECT_TRUE(button->AccessibleState() & asUnavailable);
+  page->Hide();
+  EXPECT_TRUE(link->AccessibleState() & asInvisible);
+  EXPECT_EQ("window \"Окно \"\n", AccessibleTreeText(form));
+}
+
+TEST(AccessibleTree, ActionsDoWhatAClickDoes) {
+  TForm form(nullptr);
+  auto* button = Make<TBitBtn>(&form, 0, 0);
+  int clicks = 0;
+  button->OnClick = [&] { ++clicks; };
+  form.Show();
+  button->DoAccessibleAction();
+  EXPECT_EQ(1, clicks);
+  button->SetEnabled(false);
+  button->DoAccessibleAction();
+  EXPECT_EQ(1, clicks);
+}
+
+// The list's entries as items, and what each gesture announces: the focus and the selection
+// move with every change of the selected entry, and only with one.
+TEST(AccessibleList, AnnouncesFocusAndSelectionOnEachChange) {
+  const TKeyEvent down = Key(TKey::Down), up = Key(TKey::Up), end = Key(TKey::End), esc = Key(TKey::Escape);
+  const TKeyEvent shiftDown = Key(TKey::Down, "", ssShift), shiftHome = Key(TKey::Home, "", ssShift);
+  const TKeyEvent typeM = Key(TKey::Other, "m"), typeQ = Key(TKey::Other, "q"), backspace = Key(TKey::Backspace);
+  struct TCase {
+    const char* Name;
+    std::vector<TKeyEvent> Before;  // not recorded
+    std::vector<TKeyEvent> Keys;
+    std::vector<std::string> Events;
+    bool Focused = true;
+    int ClickRow = -1;  // a click on this row instead of keys
+  };
+  const TCase cases[] = {
+      {"first down", {}, {down}, {"focus 0", "selection 0"}},
+      {"down", {down}, {down}, {"focus 1", "selection 1"}},
+      {"up at the top", {down}, {up}, {}},
+      {"end", {down}, {end}, {"focus 3", "selection 3"}},
+      {"typing", {}, {typeM}, {"focus 2", "selection 2"}},
+      {"typing the selected entry again", {}, {typeM, typeM}, {"focus 2", "selection 2"}},
+      {"typing what matches nothing", {down}, {typeQ}, {}},
+      {"backspace to the first entry", {end, typeM}, {backspace, backspace}, {"focus 0", "selection 0"}},
+      {"shift+down moves the entry", {down}, {shiftDown}, {"reorder", "focus 1", "selection 1"}},
+      {"shift+home", {end}, {shiftHome}, {"reorder", "focus 0", "selection 0"}},
+      {"shift+down with nothing selected", {}, {shiftDown}, {}},
+      {"escape", {down, down}, {esc}, {"selection-remove 1", "focus"}},
+      {"escape with nothing selected", {}, {esc}, {}},
+      {"unfocused list: no focus event", {}, {down}, {"selection 0"}, false},
+      {"click", {}, {}, {"focus 2", "selection 2"}, true, 2},
+      {"click on the selected entry", {down, down}, {}, {}, true, 1},
+  };
+  for (const TCase& c : cases) {
+    TForm form(nullptr);
+    auto* list = new TRankListBox(&form);
+    list->SetParent(&form);
+    list->SetBounds(0, 0, 100, 100);
+    for (const char* text : {"KT5101", "KT5102", "MX1", "MX2"}) list->AddItem(text);
+    form.Show();
+    if (c.Focused) list->SetFocus();
+    for (const TKeyEvent& key : c.Before) list->Model().KeyDown(key);
+    auto& events = FakePeer(*list).AccessibleEvents;
+    events.clear();
+    for (const TKeyEvent& key : c.Keys) list->Model().KeyDown(key);
+    if (c.ClickRow >= 0) {
+      TMouseEvent press;
+      press.Pos = {5, c.ClickRow * TFakeListPeer::RowHeight + 5};
+      press.Button = TMouseButton::Left;
+      press.LeftHeld = true;
+      list->Model().MouseDown(press);
+      TMouseEvent release = press;
+      release.LeftHeld = false;
+      list->Model().MouseUp(release);
+    }
+    EXPECT_EQ(c.Events, events) << c.Name;
+
+    // Every entry is an item named by its text; only the selected one is selected, and focused
+    // while the list has the focus.
+    ASSERT_EQ(4, list->AccessibleItemCount()) << c.Name;
+    for (int row = 0; row < 4; ++row) {
+      const TAccessibleItem item = list->AccessibleItem(row);
+      EXPECT_EQ(list->Items()[row], item.Name) << c.Name;
+      const bool selected = row == list->ItemIndex();
+      EXPECT_EQ(selected, bool(item.State & asSelected)) << c.Name << " row " << row;
+      EXPECT_EQ(selected && c.Focused, bool(item.State & asFocused)) << c.Name << " row " << row;
+    }
+  }
+}
+
+TEST(AccessibleList, AMovedEntryKeepsItsNameAtItsNewRow) {
+  TForm form(nullptr);
+  auto* list = new TRankListBox(&form);
+  list->SetParent(&form);
+  for (const char* text : {"KT5101", "KT5102", "KT5103"}) list->AddItem(text);
+  form.Show();
+  list->SetFocus();
+  list->Model().KeyDown(Key(TKey::Down));
+  list->Model().KeyDown(Key(TKey::End, "", ssShift));
+  EXPECT_EQ("KT5101", list->AccessibleItem(2).Name);
+  EXPECT_EQ("KT5102", list->AccessibleItem(0).Name);
+  EXPECT_TRUE(list->AccessibleItem(2).State & asFocused);
+}
