@@ -2,7 +2,7 @@
 
 #include "Artwork.h"
 #include "Catalogue.h"
-#include "OfficeExitWatch.h"
+#include "app/office/OfficeExitWatch.h"
 #include "Palette.h"
 #include "app/office/TemplateLaunch.h"
 #include "app/preview/ArticlePreview.h"

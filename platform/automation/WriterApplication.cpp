@@ -7,7 +7,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include "platform/automation/DetachedProcess.h"
+#include "platform/process/DetachedProcess.h"
 #include "platform/automation/Utf16.h"
 
 namespace {

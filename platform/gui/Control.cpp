@@ -83,6 +83,7 @@ void TControl::SetEnabled(bool enabled) {
   if (enabled == FEnabled) return;
   FEnabled = enabled;
   FPeer->SetEnabled(enabled);
+  NotifyAccessible(TAccessibleEvent::StateChange);
 }
 
 bool TControl::EffectivelyEnabled() const {

@@ -7,7 +7,7 @@
 
 #include <cerrno>
 
-#include "platform/automation/DetachedProcess.h"
+#include "platform/process/DetachedProcess.h"
 
 bool DesktopOpen(const std::string& address) {
   const std::string opener = FindOnPath("xdg-open");

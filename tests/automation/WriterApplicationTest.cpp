@@ -13,7 +13,7 @@
 
 #include "platform/automation/AutomationError.h"
 #include "platform/automation/AutomationObject.h"
-#include "platform/automation/ChildReaper.h"
+#include "platform/process/ChildReaper.h"
 #include "platform/automation/Utf16.h"
 #include "tests/automation/FakeSoffice.h"
 

@@ -12,6 +12,7 @@ class TControl;
 class TControlWidget : public QWidget {
  public:
   explicit TControlWidget(TControl& control) : FControl(control) {}
+  TControl& Control() const { return FControl; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;

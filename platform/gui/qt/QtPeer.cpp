@@ -1,5 +1,6 @@
 #include "QtPeer.h"
 
+#include "QtAccessible.h"
 #include "QtConvert.h"
 #include "RepaintWatcher.h"
 #include "platform/gui/Control.h"
@@ -83,3 +84,7 @@ void TQtPeer::SetCaption(const std::string& caption) { FWidget->setWindowTitle(Q
 void TQtPeer::SetClientSize(int width, int height) { FWidget->setFixedSize(width, height); }
 void TQtPeer::SetFont(const TFont& font) { FWidget->setFont(ToQFont(font)); }
 void TQtPeer::Close() { FWidget->close(); }
+
+void TQtPeer::NotifyAccessible(TAccessibleEvent event, int item) {
+  if (FWidget) ::NotifyAccessible(FWidget, event, item);
+}

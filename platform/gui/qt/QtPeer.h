@@ -37,6 +37,7 @@ class TQtPeer final : public TControlPeer {
   void SetClientSize(int width, int height) override;
   void SetFont(const TFont& font) override;
   TRankListModel* ListModel() override { return FListModel; }
+  void NotifyAccessible(TAccessibleEvent event, int item) override;
   void Close() override;
 
  private:

@@ -13,6 +13,7 @@
 
 #include "ControlWidget.h"
 #include "DisplayCheck.h"
+#include "QtAccessible.h"
 #include "QtConvert.h"
 #include "QtPeer.h"
 #include "QtTimerPeer.h"
@@ -21,6 +22,7 @@
 TQtWidgetSet::TQtWidgetSet(int& argc, char** argv) : FApplication(argc, argv) {
   ReleaseDisplayCheck();
   InstallFontSubstitutions();
+  InstallAccessibility();
 }
 
 std::unique_ptr<TControlPeer> TQtWidgetSet::CreatePeer(TControl& control, const TPeerStyle& style) {

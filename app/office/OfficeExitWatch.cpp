@@ -1,10 +1,10 @@
 // The timer that feeds the child reaper while started programs are outstanding.
-#include "app/OfficeExitWatch.h"
+#include "app/office/OfficeExitWatch.h"
 
 #include <stdexcept>
 #include <string>
 
-#include "platform/automation/ChildReaper.h"
+#include "platform/process/ChildReaper.h"
 #include "platform/gui/Timer.h"
 
 namespace {

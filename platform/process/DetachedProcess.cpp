@@ -1,5 +1,5 @@
 // posix_spawn with a new session; the started child is handed to the reaper.
-#include "platform/automation/DetachedProcess.h"
+#include "platform/process/DetachedProcess.h"
 
 #include <spawn.h>
 #include <sys/stat.h>
@@ -8,7 +8,7 @@
 #include <csignal>
 #include <cstdlib>
 
-#include "platform/automation/ChildReaper.h"
+#include "platform/process/ChildReaper.h"
 
 extern char** environ;
 

@@ -1,5 +1,5 @@
 // Polled reaping of started children, and the texts for how they ended.
-#include "platform/automation/ChildReaper.h"
+#include "platform/process/ChildReaper.h"
 
 #include <sys/wait.h>
 

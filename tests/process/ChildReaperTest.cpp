@@ -9,8 +9,8 @@
 #include <set>
 #include <thread>
 
-#include "platform/automation/ChildReaper.h"
-#include "platform/automation/DetachedProcess.h"
+#include "platform/process/ChildReaper.h"
+#include "platform/process/DetachedProcess.h"
 #include "tests/automation/FakeSoffice.h"
 
 namespace {

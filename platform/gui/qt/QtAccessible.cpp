@@ -1,0 +1,234 @@
+#include "QtAccessible.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QListWidget>
+#include <map>
+
+#include "ControlWidget.h"
+#include "QtPeer.h"
+#include "RankListWidget.h"
+#include "platform/gui/Application.h"
+#include "platform/gui/Control.h"
+
+namespace {
+
+QAccessible::Role ToQtRole(TAccessibleRole role) {
+  switch (role) {
+    case TAccessibleRole::Hidden: return QAccessible::NoRole;
+    case TAccessibleRole::Window: return QAccessible::Window;
+    case TAccessibleRole::Grouping: return QAccessible::Grouping;
+    case TAccessibleRole::List: return QAccessible::List;
+    case TAccessibleRole::ListItem: return QAccessible::ListItem;
+    case TAccessibleRole::PushButton: return QAccessible::Button;
+    case TAccessibleRole::StaticText: return QAccessible::StaticText;
+    case TAccessibleRole::Link: return QAccessible::Link;
+    case TAccessibleRole::Graphic: return QAccessible::Graphic;
+    case TAccessibleRole::ToolTip: return QAccessible::ToolTip;
+    case TAccessibleRole::Dialog: return QAccessible::Dialog;
+    case TAccessibleRole::PopupMenu: return QAccessible::PopupMenu;
+    case TAccessibleRole::MenuItem: return QAccessible::MenuItem;
+    case TAccessibleRole::EditableText: return QAccessible::EditableText;
+  }
+  return QAccessible::NoRole;
+}
+
+// The shared state laid over what Qt knows of the widget (active window, offscreen, ...).
+QAccessible::State WithState(QAccessible::State state, unsigned shared) {
+  state.disabled = (shared & asUnavailable) != 0;
+  state.invisible = (shared & asInvisible) != 0;
+  state.focusable = (shared & asFocusable) != 0;
+  state.focused = (shared & asFocused) != 0;
+  state.selectable = (shared & asSelectable) != 0;
+  state.selected = (shared & asSelected) != 0;
+  state.linked = (shared & asLinked) != 0;
+  state.traversed = (shared & asTraversed) != 0;
+  state.defaultButton = (shared & asDefault) != 0;
+  return state;
+}
+
+// The control a widget of this layer shows: its own, or for the list (whose widget is Qt's) the
+// child of the parent's control that the widget's peer belongs to.
+TControl* ControlOf(const QWidget* widget) {
+  if (const auto* own = dynamic_cast<const TControlWidget*>(widget)) return &own->Control();
+  const TQtPeer* peer = TQtPeer::FromWidget(widget);
+  if (!peer || !widget->parentWidget()) return nullptr;
+  const auto* parent = dynamic_cast<const TWinControl*>(ControlOf(widget->parentWidget()));
+  if (!parent) return nullptr;
+  for (TControl* child : parent->Controls())
+    if (&child->Peer() == peer) return child;
+  return nullptr;
+}
+
+class TControlAccessible;
+
+// One item of a control (a list's entry): no widget of its own.
+class TItemAccessible final : public QAccessibleInterface {
+ public:
+  TItemAccessible(TControlAccessible& owner, int index) : FOwner(owner), FIndex(index) {}
+
+  bool isValid() const override;
+  QObject* object() const override { return nullptr; }
+  QWindow* window() const override;
+  QAccessibleInterface* parent() const override;
+  QAccessibleInterface* child(int) const override { return nullptr; }
+  int childCount() const override { return 0; }
+  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+  QString text(QAccessible::Text t) const override;
+  void setText(QAccessible::Text, const QString&) override {}
+  QRect rect() const override;
+  QAccessible::Role role() const override;
+  QAccessible::State state() const override;
+
+ private:
+  TAccessibleItem Item() const;
+
+  TControlAccessible& FOwner;
+  int FIndex;
+};
+
+class TControlAccessible final : public QAccessibleWidget {
+ public:
+  TControlAccessible(QWidget* widget, TControl& control)
+      : QAccessibleWidget(widget, ToQtRole(control.AccessibleRole())), FControl(control) {}
+  ~TControlAccessible() override {
+    for (const auto& [index, id] : FItems) QAccessible::deleteAccessibleInterface(id);
+  }
+
+  TControl& Control() const { return FControl; }
+  QWidget* Widget() const { return widget(); }
+
+  QString text(QAccessible::Text t) const override {
+    switch (t) {
+      case QAccessible::Name: return QString::fromStdString(FControl.AccessibleName());
+      case QAccessible::Value: return QString::fromStdString(FControl.AccessibleValue());
+      default: return QAccessibleWidget::text(t);
+    }
+  }
+  QAccessible::Role role() const override { return ToQtRole(FControl.AccessibleRole()); }
+  QAccessible::State state() const override {
+    return WithState(QAccessibleWidget::state(), FControl.AccessibleState());
+  }
+
+  // The shared children, then the items.
+  int childCount() const override {
+    return static_cast<int>(AccessibleChildren(FControl).size()) + FControl.AccessibleItemCount();
+  }
+  QAccessibleInterface* child(int index) const override {
+    if (index < 0) return nullptr;
+    const std::vector<TControl*> children = AccessibleChildren(FControl);
+    if (index < static_cast<int>(children.size()))
+      return QAccessible::queryAccessibleInterface(static_cast<TQtPeer&>(children[index]->Peer()).Widget());
+    const int item = index - static_cast<int>(children.size());
+    return item < FControl.AccessibleItemCount() ? Item(item) : nullptr;
+  }
+  int indexOfChild(const QAccessibleInterface* wanted) const override {
+    for (int i = 0, count = childCount(); i < count; ++i)
+      if (child(i) == wanted) return i;
+    return -1;
+  }
+  QAccessibleInterface* focusChild() const override {
+    for (int i = 0, count = childCount(); i < count; ++i) {
+      QAccessibleInterface* candidate = child(i);
+      if (!candidate) continue;
+      if (candidate->state().focused) return candidate;
+      if (QAccessibleInterface* inner = candidate->focusChild()) return inner;
+    }
+    return nullptr;
+  }
+
+  QStringList actionNames() const override {
+    QStringList names = QAccessibleWidget::actionNames();
+    if (!FControl.AccessibleAction().empty()) names.prepend(pressAction());
+    return names;
+  }
+  QString localizedActionName(const QString& name) const override {
+    if (name == pressAction()) return QString::fromStdString(FControl.AccessibleAction());
+    return QAccessibleWidget::localizedActionName(name);
+  }
+  void doAction(const QString& name) override {
+    if (name == pressAction() && !FControl.AccessibleAction().empty())
+      Application().Guard([&] { FControl.DoAccessibleAction(); });
+    else
+      QAccessibleWidget::doAction(name);
+  }
+
+  // Items keep one object per index for as long as the control lives, as Qt's ids require.
+  QAccessibleInterface* Item(int index) const {
+    auto found = FItems.find(index);
+    if (found == FItems.end())
+      found = FItems.emplace(index, QAccessible::registerAccessibleInterface(
+                                        new TItemAccessible(const_cast<TControlAccessible&>(*this), index)))
+                  .first;
+    return QAccessible::accessibleInterface(found->second);
+  }
+
+ private:
+  TControl& FControl;
+  mutable std::map<int, QAccessible::Id> FItems;
+};
+
+bool TItemAccessible::isValid() const { return FOwner.isValid() && FIndex < FOwner.Control().AccessibleItemCount(); }
+QWindow* TItemAccessible::window() const { return FOwner.window(); }
+QAccessibleInterface* TItemAccessible::parent() const { return &FOwner; }
+TAccessibleItem TItemAccessible::Item() const { return FOwner.Control().AccessibleItem(FIndex); }
+QAccessible::Role TItemAccessible::role() const { return ToQtRole(Item().Role); }
+
+QString TItemAccessible::text(QAccessible::Text t) const {
+  return t == QAccessible::Name ? QString::fromStdString(Item().Name) : QString();
+}
+
+QAccessible::State TItemAccessible::state() const {
+  QAccessible::State state = WithState({}, Item().State);
+  state.offscreen = rect().isEmpty();
+  return state;
+}
+
+QRect TItemAccessible::rect() const {
+  const auto* list = qobject_cast<const QListWidget*>(FOwner.Widget());
+  if (!list) return {};
+  const QRect row = list->visualItemRect(list->item(FIndex)).intersected(list->viewport()->rect());
+  return row.isEmpty() ? QRect() : QRect(list->viewport()->mapToGlobal(row.topLeft()), row.size());
+}
+
+QAccessibleInterface* AccessibleFactory(const QString&, QObject* object) {
+  auto* widget = qobject_cast<QWidget*>(object);
+  if (!widget) return nullptr;
+  TControl* control = ControlOf(widget);
+  return control ? new TControlAccessible(widget, *control) : nullptr;
+}
+
+}  // namespace
+
+void InstallAccessibility() { QAccessible::installFactory(AccessibleFactory); }
+
+void NotifyAccessible(QWidget* widget, TAccessibleEvent event, int item) {
+  if (!QAccessible::isActive()) return;
+  switch (event) {
+    case TAccessibleEvent::Focus:
+    case TAccessibleEvent::Selection:
+    case TAccessibleEvent::SelectionRemove:
+      // Qt's list view announces these from its own current entry and selection, which the
+      // model keeps in step; announcing them again would make a screen reader say them twice.
+      if (qobject_cast<QListWidget*>(widget)) return;
+      break;
+    default:
+      break;
+  }
+  static const QAccessible::Event Types[] = {QAccessible::Focus,         QAccessible::Selection,
+                                             QAccessible::SelectionRemove, QAccessible::ObjectReorder,
+                                             QAccessible::StateChanged,  QAccessible::NameChanged};
+  if (event == TAccessibleEvent::StateChange) {
+    QAccessible::State changed;
+    changed.disabled = changed.focused = changed.selected = true;
+    QAccessibleStateChangeEvent change(widget, changed);
+    QAccessible::updateAccessibility(&change);
+    return;
+  }
+  QAccessibleEvent notice(widget, Types[static_cast<int>(event)]);
+  // Items come after the control's children.
+  if (const TControl* control = ControlOf(widget); control && item >= 0)
+    notice.setChild(static_cast<int>(AccessibleChildren(*control).size()) + item);
+  QAccessible::updateAccessibility(&notice);
+}

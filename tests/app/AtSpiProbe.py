@@ -1,0 +1,159 @@
+"""The running program's accessible tree as AT-SPI shows it to a screen reader: the named
+controls, the list's focus after a click and each Down, the create button's state, the help
+page reached through the button's action and left with Esc. Optionally writes the trees."""
+import subprocess
+import sys
+import time
+
+import pyatspi
+
+APP_NAME = "TavreloPrint"
+LOGO = "Tavrelo — самоклеящиеся этикетки"
+failures = []
+
+
+def check(condition, what):
+    if not condition:
+        failures.append(what)
+        print("FAIL:", what, file=sys.stderr)
+
+
+def wait_for(probe, what, seconds=10.0):
+    """Polls probe() until it gives something true; records a failure on timeout."""
+    end = time.monotonic() + seconds
+    while True:
+        try:
+            result = probe()
+        except Exception:  # the tree may be changing under us
+            result = None
+        if result or time.monotonic() > end:
+            check(result, what)
+            return result
+        time.sleep(0.1)
+
+
+def states(node):
+    state = node.getState()
+    names = []
+    for flag, name in ((pyatspi.STATE_SENSITIVE, "sensitive"), (pyatspi.STATE_FOCUSABLE, "focusable"),
+                       (pyatspi.STATE_FOCUSED, "focused"), (pyatspi.STATE_SELECTABLE, "selectable"),
+                       (pyatspi.STATE_SELECTED, "selected"), (pyatspi.STATE_SHOWING, "showing")):
+        if state.contains(flag):
+            names.append(name)
+    return names
+
+
+def children(node):
+    return [node.getChildAtIndex(i) for i in range(node.childCount)]
+
+
+def tree_text(node, depth=0):
+    text = "%s%s \"%s\" [%s]\n" % ("  " * depth, node.getRoleName(), node.name, " ".join(states(node)))
+    for child in children(node):
+        text += tree_text(child, depth + 1)
+    return text
+
+
+def find(node, predicate):
+    if predicate(node):
+        return node
+    for child in children(node):
+        found = find(child, predicate)
+        if found:
+            return found
+    return None
+
+
+def by_name(root, name, role=None):
+    return find(root, lambda n: n.name == name and (role is None or n.getRoleName() == role))
+
+
+def application():
+    desktop = pyatspi.Registry.getDesktop(0)
+    for app in children(desktop):
+        if app is not None and app.name == APP_NAME and app.childCount > 0:
+            return app
+    return None
+
+
+def focused_item(lst):
+    for item in children(lst):
+        if item.getState().contains(pyatspi.STATE_FOCUSED):
+            return item.name
+    return None
+
+
+def key(name):
+    subprocess.run(["xdotool", "key", "--clearmodifiers", name], check=True)
+
+
+def main():
+    dump = sys.argv[1] if len(sys.argv) > 1 else ""
+    app = wait_for(application, "the program appears on the accessibility bus", 30)
+    if not app:
+        return 1
+    window = wait_for(lambda: by_name(app, "TavreloPrint ", "frame"), "a frame named \"TavreloPrint \"")
+    if not window:
+        return 1
+    subprocess.run(["xdotool", "search", "--sync", "--name", "^TavreloPrint $", "windowfocus", "--sync"], check=True)
+
+    main_page = by_name(window, "Главная страница")
+    check(main_page is not None, "the main page is a named grouping")
+    for name, role in ((LOGO, "image"), ("Справка", "push button"), ("Создать шаблон Word", "push button"),
+                       ("Артикул        Размеры (мм)          К-во", "label")):
+        check(by_name(window, name, role) is not None, "%s named \"%s\"" % (role, name))
+    lst = find(window, lambda n: n.getRoleName() == "list")
+    check(lst is not None and lst.childCount == 20, "a list with twenty items")
+    if lst is None:
+        return 1
+    check(children(lst)[5].name.startswith("KT5106"), "row 6 is named by its text")
+    check(children(lst)[5].getRoleName() == "list item", "the rows are list items")
+    # The decorations are not there: every object has a name, the list's rows aside.
+    unnamed = find(window, lambda n: not n.name and n.getRoleName() not in ("list", "frame"))
+    check(unnamed is None, "no unnamed object (shapes, lines, reflection) in the tree")
+    create = by_name(window, "Создать шаблон Word")
+    check(not create.getState().contains(pyatspi.STATE_SENSITIVE), "the create button is disabled at start")
+    before_click = tree_text(window)
+
+    # A click on the third row, found where AT-SPI says it is.
+    third = children(lst)[2]
+    box = third.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    subprocess.run(["xdotool", "mousemove", "--sync", str(box.x + box.width // 2), str(box.y + box.height // 2),
+                    "click", "1"], check=True)
+    wait_for(lambda: (focused_item(lst) or "").startswith("KT5103"), "the clicked row is the focused item")
+    wait_for(lambda: create.getState().contains(pyatspi.STATE_SENSITIVE), "the create button is enabled by the click")
+    for expected in ("KT5104", "KT5105"):
+        key("Down")
+        wait_for(lambda: (focused_item(lst) or "").startswith(expected), "Down moves the focus to " + expected)
+    key("Up")
+    wait_for(lambda: (focused_item(lst) or "").startswith("KT5104"), "Up moves the focus back to KT5104")
+
+    # The help page through the button's action, as a screen reader's user would press it.
+    help_button = by_name(window, "Справка", "push button")
+    action = help_button.queryAction()
+    names = [action.getName(i) for i in range(action.nActions)]
+    check("Press" in names or "press" in names, "the help button has a press action: %s" % names)
+    action.doAction(names.index("Press") if "Press" in names else 0)
+    help_page = wait_for(lambda: by_name(window, "Справка", "panel") or
+                         find(window, lambda n: n.name == "Справка" and n.getRoleName() != "push button"),
+                         "the help page appears as a named grouping")
+    wait_for(lambda: by_name(window, "Главная страница") is None, "the main page leaves the tree")
+    links = [n for n in children(help_page)] if help_page else []
+    links = [n for n in links if n.getRoleName() == "link"]
+    check(len(links) == 2, "the help page has two links")
+    back = by_name(window, "Назад", "push button")
+    check(back is not None and back.getState().contains(pyatspi.STATE_FOCUSED), "«Назад» has the focus")
+    key("Tab")
+    wait_for(lambda: links and links[0].getState().contains(pyatspi.STATE_FOCUSED), "Tab reaches the first link")
+    help_text = tree_text(window)
+    key("Escape")
+    wait_for(lambda: by_name(window, "Главная страница") is not None, "Esc returns to the main page")
+
+    if dump:
+        with open(dump, "w", encoding="utf-8") as out:
+            out.write("# Linux, AT-SPI: the main page at start\n" + before_click)
+            out.write("\n# Linux, AT-SPI: the help page, the focus on the first link\n" + help_text)
+    return 1 if failures else 0
+
+
+sys.exit(main())
