@@ -13,9 +13,8 @@ const std::array<TLabelArticle, 20> LabelCatalogue{{
 namespace {
 
 std::string Millimetres(int hundredths) {
-  std::string fraction = std::to_string(hundredths % 100);
-  if (fraction.size() < 2) fraction.insert(0, "0");
-  return std::to_string(hundredths / 100) + "," + fraction;
+  const int fraction = hundredths % 100;
+  return std::to_string(hundredths / 100) + "," + char('0' + fraction / 10) + char('0' + fraction % 10);
 }
 
 // Pads a five-character number with `shortPad` spaces, a six-character one with `longPad`.

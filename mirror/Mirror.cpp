@@ -208,15 +208,13 @@ void StepZOrder(TControl* control, bool forward) {
   const auto found = std::find(controls.begin(), controls.end(), control);
   if (found == controls.end()) return;
   const std::ptrdiff_t index = found - controls.begin();
+  const std::ptrdiff_t count = std::ssize(controls);
   if (forward) {
-    const std::vector<TControl*> collected(controls.begin() + std::min<std::ptrdiff_t>(index + 2, controls.size()),
-                                           controls.end());
     control->BringToFront();
-    for (TControl* c : collected) c->BringToFront();
+    for (std::ptrdiff_t i = index + 2; i < count; ++i) controls[i]->BringToFront();
   } else {
-    const std::vector<TControl*> collected(controls.begin(), controls.begin() + std::max<std::ptrdiff_t>(index - 1, 0));
     control->SendToBack();
-    for (auto c = collected.rbegin(); c != collected.rend(); ++c) (*c)->SendToBack();
+    for (std::ptrdiff_t i = index - 2; i >= 0; --i) controls[i]->SendToBack();
   }
 }
 

@@ -9,7 +9,7 @@ case "${1:-}" in
   run) wanted=("${build[@]}") ;;
   test) wanted=("${build[@]}" libgtest-dev xvfb xauth desktop-file-utils dpkg-dev file
                 lintian appstream man-db g++-mingw-w64-x86-64 wine wine64 nasm nsis xdotool
-                "${office[@]}" ghostscript cups-daemon cups-client
+                "${office[@]}" ghostscript cups-daemon cups-client imagemagick
                 at-spi2-core dbus-daemon python3-pyatspi) ;;
   bench) wanted=("${build[@]}" libbenchmark-dev xvfb xauth) ;;
   *) echo "usage: $0 run|test|bench" >&2; exit 2 ;;

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything under the sanitizers and runs every test, then the
-# Windows automation tests under Wine.
+# same suite built for Windows under Wine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh test

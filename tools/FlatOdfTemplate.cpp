@@ -10,9 +10,8 @@ namespace {
 // Points with two decimals represent every twip exactly (1 twip = 0.05 pt).
 std::string Points(int twips) {
   const int hundredths = twips * 5;
-  std::string fraction = std::to_string(hundredths % 100);
-  if (fraction.size() < 2) fraction.insert(0, "0");
-  return std::to_string(hundredths / 100) + "." + fraction + "pt";
+  const int fraction = hundredths % 100;
+  return std::to_string(hundredths / 100) + "." + char('0' + fraction / 10) + char('0' + fraction % 10) + "pt";
 }
 
 std::string Attribute(const char* name, const std::string& value) {

@@ -23,7 +23,7 @@ class TForm : public TWinControl {
   void SetColor(TColor color);
   const TFont& Font() const { return FFont; }
   void SetFont(const TFont& font);
-  // Every backend paints through a back buffer, so this is kept only as a setting.
+  // Both backends always paint through a back buffer: the setting is kept and changes nothing.
   void SetDoubleBuffered(bool on) { FDoubleBuffered = on; }
   bool DoubleBuffered() const { return FDoubleBuffered; }
 

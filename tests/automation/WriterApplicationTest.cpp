@@ -115,17 +115,16 @@ TEST(WriterApplication, AddStartsTheOfficeDetachedWithTheTemplate) {
 TEST(WriterApplication, AddRefusesATemplateItCannotRead) {
   TFakeSoffice office;
   const std::string folder = MakeTemporaryDirectory("writer-missing");
+  chmod(folder.c_str(), 0755);
   const std::string unreadable = MakeTemplate(folder, "KT5102.dot");
   chmod(unreadable.c_str(), 0);
-  const bool rootReadsAnything = std::ifstream(unreadable).good();
   TAutomationObject word = TAutomationObject::Create(u"Word.Application");
   TAutomationObject documents = TAutomationObject::FromVariant(word.Get(u"Documents"));
 
   EXPECT_EQ(AddFailure(documents, folder + "/KT5101.dot"), "Файл шаблона не найден: " + folder + "/KT5101.dot");
   EXPECT_EQ(AddFailure(documents, folder), "Файл шаблона не найден: " + folder);
-  if (!rootReadsAnything) {
-    EXPECT_EQ(AddFailure(documents, unreadable), "Нет доступа к файлу шаблона: " + unreadable);
-  }
+  EXPECT_EQ(WithoutPrivileges([&] { return AddFailure(documents, unreadable); }),
+            "Нет доступа к файлу шаблона: " + unreadable);
   EXPECT_TRUE(office.Calls().empty());
   std::filesystem::remove_all(folder);
 }

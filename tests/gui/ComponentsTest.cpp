@@ -271,9 +271,9 @@ TEST(ButtonKeys, OnePressOneClick) {
     std::vector<std::pair<bool, TKeyEvent>> Keys;  // true: down, false: up
     int Clicks;
   };
-  const TKeyEvent enter{TKey::Return}, enterRepeat{TKey::Return, "", ssNone, true};
+  const TKeyEvent enter{TKey::Return, ""}, enterRepeat{TKey::Return, "", ssNone, true};
   const TKeyEvent space{TKey::Space, " "}, spaceRepeat{TKey::Space, " ", ssNone, true};
-  const TKeyEvent keypadEnter{TKey::Enter};
+  const TKeyEvent keypadEnter{TKey::Enter, ""};
   const TCase cases[] = {
       {"enter", {{true, enter}, {false, enter}}, 1},
       {"keypad enter", {{true, keypadEnter}}, 1},

@@ -36,7 +36,7 @@ expected=(./usr/bin/TavreloPrint ./usr/share/applications/tavreloprint.desktop
           ./usr/share/metainfo/com.example.tavreloprint.metainfo.xml
           ./usr/share/man/man1/TavreloPrint.1.gz ./usr/share/man/ru/man1/TavreloPrint.1.gz
           ./usr/share/doc/tavreloprint/copyright ./usr/share/doc/tavreloprint/changelog.gz)
-for size in 48 64 128 256; do
+for size in 16 24 32 48 64 128 256; do
   expected+=("./usr/share/icons/hicolor/${size}x$size/apps/tavreloprint.png")
 done
 for number in $(seq 5101 5120); do

@@ -22,7 +22,7 @@ for number in $(seq 5101 5120); do
 done
 count=$(find "$templates" -type f | wc -l)
 [ "$count" -eq 20 ] || fail "expected the twenty templates, found $count files"
-for size in 48 64 128 256; do
+for size in 16 24 32 48 64 128 256; do
   icon=$stage/usr/share/icons/hicolor/${size}x$size/apps/tavreloprint.png
   file "$icon" | grep -q "PNG image data, $size x $size" || fail "icon missing or not ${size}x$size: $icon"
 done

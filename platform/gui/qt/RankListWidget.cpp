@@ -3,7 +3,6 @@
 #include "platform/gui/qt/RankListWidget.h"
 
 #include <QAbstractItemDelegate>
-#include <QApplication>
 #include <QCursor>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -70,8 +69,6 @@ TRankListWidget::TRankListWidget(QWidget* parent) : QListWidget(parent), FModel(
     colours.setColor(group, QPalette::HighlightedText, Qt::white);
   }
   setPalette(colours);
-
-  FModel.OnBeep = [] { QApplication::beep(); };
 }
 
 bool TRankListWidget::event(QEvent* event) {

@@ -26,9 +26,7 @@ void Fill(HDC dc, const TRect& r, TColor color) {
 
 }  // namespace
 
-TRankListPeer::TRankListPeer() : TWin32Peer(nullptr, TPeerStyle{.Focusable = true}), FModel(*this) {
-  FModel.OnBeep = [] { MessageBeep(MB_OK); };
-}
+TRankListPeer::TRankListPeer() : TWin32Peer(nullptr, TPeerStyle{.Focusable = true}), FModel(*this) {}
 
 void TRankListPeer::SetFont(const TFont& font) {
   FFont = font;

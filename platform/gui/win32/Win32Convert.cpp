@@ -70,9 +70,9 @@ TKeyEvent KeyEventFromMessage(WPARAM virtualKey, LPARAM flags, const std::wstrin
 TMouseEvent MouseEventFromMessage(UINT message, WPARAM keys, LPARAM point, unsigned shift) {
   TMouseButton button = TMouseButton::None;
   switch (message) {
-    case WM_LBUTTONDOWN: case WM_LBUTTONUP: case WM_LBUTTONDBLCLK: button = TMouseButton::Left; break;
-    case WM_RBUTTONDOWN: case WM_RBUTTONUP: case WM_RBUTTONDBLCLK: button = TMouseButton::Right; break;
-    case WM_MBUTTONDOWN: case WM_MBUTTONUP: case WM_MBUTTONDBLCLK: button = TMouseButton::Middle; break;
+    case WM_LBUTTONDOWN: case WM_LBUTTONUP: button = TMouseButton::Left; break;
+    case WM_RBUTTONDOWN: case WM_RBUTTONUP: button = TMouseButton::Right; break;
+    case WM_MBUTTONDOWN: case WM_MBUTTONUP: button = TMouseButton::Middle; break;
     default: break;
   }
   // Client coordinates are signed: a captured pointer left or above the window is negative.

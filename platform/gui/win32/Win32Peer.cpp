@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "GdiPaintCanvas.h"
+#include "Win32Accessible.h"
 #include "Win32Convert.h"
 #include "platform/gui/Application.h"
 #include "platform/gui/Control.h"
@@ -111,6 +112,7 @@ void TWin32Peer::CreateOwnWindow() {
 }
 
 TWin32Peer::~TWin32Peer() {
+  DisconnectAccessibleObject(*this);
   if (FParent) {
     std::erase(FParent->FChildren, this);
     std::erase(FParent->FTabChain, this);
@@ -547,6 +549,7 @@ LRESULT TWin32Peer::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       } else {
         TopLevel()->FLastFocus = FWindow;
         Invalidate();
+        AnnounceFocusedItem(*this);
       }
       return 0;
     case WM_KILLFOCUS:
@@ -561,6 +564,8 @@ LRESULT TWin32Peer::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_CLOSE:
       HandleClose();
       return 0;
+    case WM_GETOBJECT:
+      return AccessibleObjectResult(*this, wParam, lParam);
     default:
       break;
   }
@@ -572,3 +577,5 @@ LRESULT CALLBACK TWin32Peer::WindowProc(HWND window, UINT message, WPARAM wParam
   if (!peer) return DefWindowProcW(window, message, wParam, lParam);
   return peer->HandleMessage(message, wParam, lParam);
 }
+
+void TWin32Peer::NotifyAccessible(TAccessibleEvent event, int item) { RaiseAccessibleEvent(*this, event, item); }

@@ -41,6 +41,7 @@ class TWin32Peer : public TControlPeer {
   void SetCaption(const std::string& caption) override;
   void SetClientSize(int width, int height) override;
   void Close() override;
+  void NotifyAccessible(TAccessibleEvent event, int item) override;
 
   // Paints this control at `origin` of `dc`, clipped to its bounds, then its children in
   // stacking order: only the windowless ones, or, for a capture, all of them.

@@ -147,7 +147,6 @@ void NoteInput(const MSG& message) {
     case WM_LBUTTONDOWN:
     case WM_RBUTTONDOWN:
     case WM_MBUTTONDOWN:
-    case WM_LBUTTONDBLCLK:
     case WM_KEYDOWN:
     case WM_SYSKEYDOWN:
     case WM_MOUSEWHEEL:

@@ -1,4 +1,5 @@
-// Test main for tests that need widgets: the Qt widget set, offscreen unless a display is chosen.
+// Test main for tests that need widgets: the platform's widget set (Qt offscreen unless a display
+// is chosen; Win32 on the prefix's display).
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -8,7 +9,9 @@
 #include "platform/gui/WidgetSet.h"
 
 int main(int argc, char** argv) {
+#ifndef _WIN32
   if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+#endif
   const std::unique_ptr<TWidgetSet> widgetSet = CreatePlatformWidgetSet(argc, argv);
   Application().Initialize(*widgetSet);
   testing::InitGoogleTest(&argc, argv);
