@@ -54,19 +54,25 @@ int Pixel(double mm, double dpi, int size) {
 
 TGridMeasurement MeasureGrid(const TLabelArticle& article, const TPgmImage& page, double dpi) {
   const TLabelGrid grid = LabelGridFor(article);
+  std::vector<double> columns, rows;
+  for (int i = 0; i <= grid.Columns; ++i) columns.push_back(IdealColumnEdgeMm(article, i));
+  for (int i = 0; i <= grid.Rows; ++i) rows.push_back(IdealRowEdgeMm(article, i));
+  return MeasureGrid(columns, rows, page, dpi);
+}
+
+TGridMeasurement MeasureGrid(const std::vector<double>& columnEdgesMm, const std::vector<double>& rowEdgesMm,
+                             const TPgmImage& page, double dpi) {
   TGridMeasurement result;
-  for (int row = 0; row < grid.Rows; ++row) {
-    const int y = Pixel((IdealRowEdgeMm(article, row) + IdealRowEdgeMm(article, row + 1)) / 2, dpi, page.Height);
-    Compare(result, Transitions(page.Width, [&](int x) { return page.At(x, y); }), grid.Columns + 1,
-            [&](int i) { return IdealColumnEdgeMm(article, i); }, dpi, "row " + std::to_string(row),
-            "column edge");
+  const int columns = static_cast<int>(columnEdgesMm.size()) - 1, rows = static_cast<int>(rowEdgesMm.size()) - 1;
+  for (int row = 0; row < rows; ++row) {
+    const int y = Pixel((rowEdgesMm[row] + rowEdgesMm[row + 1]) / 2, dpi, page.Height);
+    Compare(result, Transitions(page.Width, [&](int x) { return page.At(x, y); }), columns + 1,
+            [&](int i) { return columnEdgesMm[i]; }, dpi, "row " + std::to_string(row), "column edge");
   }
-  for (int column = 0; column < grid.Columns; ++column) {
-    const int x =
-        Pixel((IdealColumnEdgeMm(article, column) + IdealColumnEdgeMm(article, column + 1)) / 2, dpi, page.Width);
-    Compare(result, Transitions(page.Height, [&](int y) { return page.At(x, y); }), grid.Rows + 1,
-            [&](int i) { return IdealRowEdgeMm(article, i); }, dpi, "column " + std::to_string(column),
-            "row edge");
+  for (int column = 0; column < columns; ++column) {
+    const int x = Pixel((columnEdgesMm[column] + columnEdgesMm[column + 1]) / 2, dpi, page.Width);
+    Compare(result, Transitions(page.Height, [&](int y) { return page.At(x, y); }), rows + 1,
+            [&](int i) { return rowEdgesMm[i]; }, dpi, "column " + std::to_string(column), "row edge");
   }
   return result;
 }

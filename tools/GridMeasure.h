@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "app/Catalogue.h"
 #include "tools/PgmImage.h"
@@ -16,6 +17,9 @@ struct TGridMeasurement {
 
 // Scans once through the middle of every row and every column of the page rendered at `dpi`.
 TGridMeasurement MeasureGrid(const TLabelArticle& article, const TPgmImage& page, double dpi);
+// The same against edges given in millimetres from the page's left and top sides.
+TGridMeasurement MeasureGrid(const std::vector<double>& columnEdgesMm, const std::vector<double>& rowEdgesMm,
+                             const TPgmImage& page, double dpi);
 
 // True when nothing is printed: no pixel is darker than near-white.
 bool IsBlank(const TPgmImage& page);

@@ -1,8 +1,14 @@
 // The template verifier's steps that need the catalogue (driven by verify-templates.sh):
-//   checkerboard <in-dir> <out-dir>   fill the cells of every <code>.fodt in a checkerboard
+//   checkerboard <in-dir> <out-dir> [<suffix>]
+//                                     fill the cells of every <code><suffix>.fodt in a checkerboard
 //   measure <code> <dpi> <checker.pgm> <plain-page.pgm>...
 //                                     print one report row; exit 1 when the template fails
+//   measure-corrected <code> <right> <down> <dpi> <checker.pgm> <plain-page.pgm>...
+//                                     the same for a template moved by a correction (1/10 mm)
+//   measure-test-sheet <code> <dpi> <page.pgm>...
+//                                     outlines, crosses and marks of a test sheet
 #include <QFile>
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
@@ -13,6 +19,8 @@
 #include "app/Catalogue.h"
 #include "tools/CheckerboardCells.h"
 #include "tools/GridMeasure.h"
+#include "tools/OutlineMeasure.h"
+#include "app/printfit/CorrectedLabelGrid.h"
 #include "app/LabelGrid.h"
 #include "tools/PgmImage.h"
 
@@ -20,10 +28,11 @@ namespace {
 
 constexpr double ToleranceMm = 0.05;
 
-int Checkerboard(const std::filesystem::path& inDir, const std::filesystem::path& outDir) {
+int Checkerboard(const std::filesystem::path& inDir, const std::filesystem::path& outDir,
+                 const std::string& suffix) {
   std::filesystem::create_directories(outDir);
   for (const TLabelArticle& article : LabelCatalogue) {
-    const std::string name = std::string(article.Code) + ".fodt";
+    const std::string name = std::string(article.Code) + suffix + ".fodt";
     QFile in(QString::fromStdString((inDir / name).string()));
     QFile out(QString::fromStdString((outDir / name).string()));
     if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly))
@@ -39,10 +48,18 @@ const TLabelArticle& Article(const std::string& code) {
   throw std::runtime_error("no catalogue article " + code);
 }
 
-int Measure(const TLabelArticle& article, double dpi, const std::filesystem::path& checker,
-            const std::vector<std::filesystem::path>& plainPages) {
+int Measure(const TLabelArticle& article, const TPrintCorrection& correction, double dpi,
+            const std::filesystem::path& checker, const std::vector<std::filesystem::path>& plainPages) {
   const TLabelGrid grid = LabelGridFor(article);
-  const TGridMeasurement measurement = MeasureGrid(article, ReadPgm(checker), dpi);
+  std::vector<double> columns, rows;
+  const auto moved = [](double mm, int tenths, int pageHundredths) {
+    return std::clamp(mm + tenths / 10.0, 0.0, pageHundredths / 100.0);
+  };
+  for (int i = 0; i <= grid.Columns; ++i)
+    columns.push_back(moved(IdealColumnEdgeMm(article, i), correction.RightTenthsMm, A4WidthHundredthsMm));
+  for (int i = 0; i <= grid.Rows; ++i)
+    rows.push_back(moved(IdealRowEdgeMm(article, i), correction.DownTenthsMm, A4HeightHundredthsMm));
+  const TGridMeasurement measurement = MeasureGrid(columns, rows, ReadPgm(checker), dpi);
   bool blank = true;
   for (const auto& page : plainPages) blank = blank && IsBlank(ReadPgm(page));
   const bool pass = measurement.EdgesFound && measurement.WorstErrorMm <= ToleranceMm &&
@@ -50,11 +67,24 @@ int Measure(const TLabelArticle& article, double dpi, const std::filesystem::pat
 
   char worst[32];
   std::snprintf(worst, sizeof worst, "%.3f", measurement.WorstErrorMm);
-  std::cout << "| " << article.Code << " | " << grid.Columns << " x " << grid.Rows << " | "
+  std::cout << "| " << article.Code << (correction.IsZero() ? "" : " | " + CorrectionText(correction))
+            << " | " << grid.Columns << " x " << grid.Rows << " | "
             << (measurement.EdgesFound ? worst : "-") << " | "
             << (measurement.EdgesFound ? measurement.WorstEdge : measurement.Problem) << " | "
             << plainPages.size() << " | " << (blank ? "yes" : "no") << " | " << (pass ? "ok" : "FAIL")
             << " |\n";
+  return pass ? 0 : 1;
+}
+
+int MeasureTestSheet(const TLabelArticle& article, double dpi, const std::vector<std::filesystem::path>& pages) {
+  const TOutlineMeasurement measurement = MeasureTestSheet(article, ReadPgm(pages.front()), dpi);
+  const bool pass = measurement.Problem.empty() && measurement.WorstErrorMm <= ToleranceMm && pages.size() == 1 &&
+                    measurement.CrossesChecked > 0;
+  char worst[32];
+  std::snprintf(worst, sizeof worst, "%.3f", measurement.WorstErrorMm);
+  std::cout << "| " << article.Code << " | " << measurement.OutlinesChecked << " | " << measurement.CrossesChecked
+            << " | " << worst << " | " << (measurement.Problem.empty() ? measurement.WorstEdge : measurement.Problem)
+            << " | " << pages.size() << " | " << (pass ? "ok" : "FAIL") << " |\n";
   return pass ? 0 : 1;
 }
 
@@ -63,15 +93,24 @@ int Measure(const TLabelArticle& article, double dpi, const std::filesystem::pat
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
   try {
-    if (args.size() == 3 && args[0] == "checkerboard") return Checkerboard(args[1], args[2]);
+    if (args.size() == 3 && args[0] == "checkerboard") return Checkerboard(args[1], args[2], "");
+    if (args.size() == 4 && args[0] == "checkerboard") return Checkerboard(args[1], args[2], args[3]);
     if (args.size() >= 4 && args[0] == "measure")
-      return Measure(Article(args[1]), std::stod(args[2]), args[3],
+      return Measure(Article(args[1]), {}, std::stod(args[2]), args[3],
                      std::vector<std::filesystem::path>(args.begin() + 4, args.end()));
+    if (args.size() >= 7 && args[0] == "measure-corrected")
+      return Measure(Article(args[1]), {std::stoi(args[2]), std::stoi(args[3])}, std::stod(args[4]), args[5],
+                     std::vector<std::filesystem::path>(args.begin() + 6, args.end()));
+    if (args.size() >= 4 && args[0] == "measure-test-sheet")
+      return MeasureTestSheet(Article(args[1]), std::stod(args[2]),
+                              std::vector<std::filesystem::path>(args.begin() + 3, args.end()));
   } catch (const std::exception& error) {
     std::cerr << error.what() << "\n";
     return 2;
   }
   std::cerr << "usage: " << argv[0]
-            << " checkerboard <in-dir> <out-dir> | measure <code> <dpi> <checker.pgm> <plain.pgm>...\n";
+            << " checkerboard <in-dir> <out-dir> [<suffix>] | measure <code> <dpi> <checker.pgm> <plain.pgm>...\n"
+               " | measure-corrected <code> <right> <down> <dpi> <checker.pgm> <plain.pgm>...\n"
+               " | measure-test-sheet <code> <dpi> <page.pgm>...\n";
   return 2;
 }

@@ -9,12 +9,39 @@
 #include <stdexcept>
 
 #include "app/office/TemplateLaunch.h"
+#include "app/printfit/CorrectionStore.h"
+#include "app/printfit/LabelSheetRtf.h"
 #include "platform/automation/AutomationError.h"
 #include "platform/automation/Utf16.h"
 #include "tests/automation/FakeSoffice.h"
 #include "tests/automation/RecordingServer.h"
+#include "tests/printing/FakePrinterQuery.h"
 
 namespace {
+
+// Every test runs with settings and cache folders of its own, never the user's.
+class TPrivateUserFolders : public testing::Environment {
+ public:
+  void SetUp() override {
+    FFolder = MakeTemporaryDirectory("user");
+    setenv("XDG_CONFIG_HOME", (FFolder + "/config").c_str(), 1);
+    setenv("XDG_CACHE_HOME", (FFolder + "/cache").c_str(), 1);
+  }
+  void TearDown() override { std::filesystem::remove_all(FFolder); }
+
+ private:
+  std::string FFolder;
+};
+const testing::Environment* const PrivateUserFolders = testing::AddGlobalTestEnvironment(new TPrivateUserFolders);
+
+std::string CachedDocument(const std::string& name) {
+  return std::string(std::getenv("XDG_CACHE_HOME")) + "/TavreloPrint/" + name;
+}
+
+std::string FileBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
 
 // Works in a directory for a scope, then goes back.
 class TScopedDirectory {
@@ -184,4 +211,65 @@ TEST(TemplateLaunch, AWorkingFolderTooDeepForThePathIsNamed) {
   std::filesystem::current_path(old);
   std::filesystem::remove(top);
   EXPECT_TRUE(office.Calls().empty());
+}
+
+TEST(TemplateLaunch, TheDefaultPrintersCorrectionChoosesTheDocument) {
+  const TLabelArticle& article = LabelCatalogue[5];  // KT5106
+  SaveCorrection("Office_Laser", {15, -5});
+  SaveCorrection("any printer", {-3, 2});
+  SaveCorrection("Zeroed", {0, 0});
+  const struct {
+    std::optional<TDefaultPrinter> Printer;
+    std::optional<TPrintCorrection> Moved;  // nullopt: the shipped template
+  } cases[] = {
+      {TDefaultPrinter{"Office_Laser", TPrinterMargins{5, 5, 5, 5}}, TPrintCorrection{15, -5}},
+      {std::nullopt, TPrintCorrection{-3, 2}},
+      {TDefaultPrinter{"Zeroed", std::nullopt}, std::nullopt},
+      {TDefaultPrinter{"Never_set", std::nullopt}, std::nullopt},
+  };
+  for (const auto& c : cases) {
+    TFakePrinterQuery printer(c.Printer);
+    TRecordingServer server;
+    ASSERT_TRUE(LaunchWordTemplate("KT5106"));
+    const std::string path = c.Moved ? CachedDocument("KT5106-r" + std::to_string(c.Moved->RightTenthsMm) + "-d" +
+                                                      std::to_string(c.Moved->DownTenthsMm) + ".rtf")
+                                     : ExpectedPath("KT5106");
+    EXPECT_EQ(server.Journal(), FullSequence(path)) << CorrectionPrinterKey(c.Printer);
+    if (c.Moved) {
+      EXPECT_EQ(FileBytes(path), CorrectedTemplateRtf(article, *c.Moved));
+    }
+  }
+  EXPECT_FALSE(std::filesystem::exists(CachedDocument("KT5106-r15-d-5.rtf.new")));
+  SaveCorrection("any printer", {0, 0});
+}
+
+TEST(TemplateLaunch, TestSheetTakesTheSameSequence) {
+  TFakePrinterQuery printer;
+  TRecordingServer server;
+  ASSERT_TRUE(LaunchTestSheet("KT5120"));
+  ASSERT_TRUE(LaunchTestSheet("KT5120"));
+  std::vector<std::string> twice = FullSequence(CachedDocument("KT5120-test.rtf"));
+  const std::vector<std::string> once = twice;
+  twice.insert(twice.end(), once.begin(), once.end());
+  EXPECT_EQ(server.Journal(), twice);
+  EXPECT_EQ(FileBytes(CachedDocument("KT5120-test.rtf")), TestSheetRtf(LabelCatalogue[19]));
+}
+
+TEST(TemplateLaunch, AnUnwritableCacheIsShownWithTheWordProcessorVisible) {
+  TFakePrinterQuery printer;
+  const std::string blocker = MakeTemporaryDirectory("cache-blocker") + "/file";
+  std::ofstream(blocker) << "not a folder";
+  TScopedEnvironment cache("XDG_CACHE_HOME", blocker);
+  TRecordingServer server;
+  try {
+    LaunchTestSheet("KT5101");
+    ADD_FAILURE() << "a test sheet was written under a file";
+  } catch (const std::runtime_error& error) {
+    EXPECT_EQ(error.what(), "Не удалось записать документ " + blocker + "/TavreloPrint/KT5101-test.rtf");
+  }
+  std::vector<std::string> expected = FullSequence("");
+  expected.resize(3);
+  expected.push_back("Release Application");
+  EXPECT_EQ(server.Journal(), expected);
+  std::filesystem::remove_all(std::filesystem::path(blocker).parent_path());
 }
