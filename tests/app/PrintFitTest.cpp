@@ -77,7 +77,7 @@ class PrintFit : public testing::Test {
     const QList<QLineEdit*> fields = dialog.findChildren<QLineEdit*>();
     ASSERT_EQ(2, fields.size());
     // The first field has the focus with its text selected: typing replaces it.
-    EXPECT_TRUE(fields[0]->hasFocus());
+    EXPECT_EQ(fields[0], dialog.focusWidget());
     EXPECT_EQ(fields[0]->text(), fields[0]->selectedText());
     QTest::keyClicks(fields[0], right);
     fields[1]->selectAll();
