@@ -7,6 +7,7 @@
 #include "app/office/OfficeTask.h"
 #include "app/office/TemplateLaunch.h"
 #include "app/preview/ArticlePreview.h"
+#include "app/printfit/PrintFitMenu.h"
 #include "mirror/Mirror.h"
 #include "platform/graphics/Bmp.h"
 #include "platform/graphics/Jpeg.h"
@@ -32,6 +33,7 @@ TForm1::TForm1(TComponent* owner) : TForm(owner) {
   CreateHelpPage();
   CreateTimers();
   new TArticlePreview(*this, *RzRankListBox1, *pInfo, *RzBitBtn1);
+  new TPrintFitMenu(this, *RzRankListBox1, ArticleCode, WatchOfficeExits);
 
   OnShow = [this] { FormShow(); };
   OnClose = [this] { FormClose(); };

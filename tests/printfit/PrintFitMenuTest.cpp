@@ -1,0 +1,120 @@
+// The list's context menu on the fake widget set with a private store and a fake default printer:
+// its items, the dialog's title for the printer in use, and that nothing is stored unless OK
+// accepted both values.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <unistd.h>
+
+#include "app/printfit/CorrectionDialog.h"
+#include "app/printfit/CorrectionStore.h"
+#include "app/printfit/PrintFitMenu.h"
+#include "platform/gui/BitBtn.h"
+#include "platform/gui/Edit.h"
+#include "platform/gui/PopupMenu.h"
+#include "platform/gui/RankListBox.h"
+#include "tests/automation/ScopedEnvironment.h"
+#include "tests/gui/FakeWidgetSet.h"
+#include "tests/printing/FakePrinterQuery.h"
+
+namespace {
+
+TKeyEvent Key(TKey key) { return {key, "", ssNone, false}; }
+
+void Retype(TEdit& edit, const std::string& text) {
+  edit.SelectAll();
+  FakePeer(edit).Type(text);
+}
+
+}  // namespace
+
+namespace {
+
+// The list's context menu with a private store and a fake default printer.
+class PrintFitMenu : public testing::Test {
+ protected:
+  std::filesystem::path Folder = std::filesystem::path(testing::TempDir()) / ("menu-" + std::to_string(getpid()));
+  TScopedEnvironment Config{"XDG_CONFIG_HOME", Folder.string()};
+  TFakePrinterQuery Printer{TDefaultPrinter{"Office_Laser", std::nullopt}};
+  TRankListBox List{nullptr};
+  std::string Code = "KT5106";
+  TPrintFitMenu Menu{nullptr, List, Code, nullptr};
+
+  void SetUp() override { std::filesystem::remove_all(Folder); }
+  void TearDown() override {
+    FakeWidgets().OnRunModal = nullptr;
+    std::filesystem::remove_all(Folder);
+  }
+
+  // Opens the dialog from the menu as the user would, and acts in it.
+  void EditInDialog(const std::function<void(TCorrectionDialog&)>& user) {
+    FakeWidgets().OnRunModal = [&](TControl& window) {
+      if (&window == &Menu.Menu()) {
+        EXPECT_EQ("Пробный лист на обычной бумаге", Menu.Menu().ItemCaption(0));
+        EXPECT_EQ("Поправка печати…", Menu.Menu().ItemCaption(1));
+        Menu.Menu().KeyDown(Key(TKey::Down));
+        Menu.Menu().KeyDown(Key(TKey::Down));
+        Menu.Menu().KeyDown(Key(TKey::Return));
+      } else {
+        user(dynamic_cast<TCorrectionDialog&>(window));
+      }
+    };
+    ASSERT_TRUE(List.OnContextMenu);
+    List.OnContextMenu({300, 200});
+    FakeWidgets().OnRunModal = nullptr;
+  }
+};
+
+}  // namespace
+
+TEST_F(PrintFitMenu, OkStoresForTheDefaultPrinterAndNothingElseStores) {
+  std::string title;
+  // Cancel, Escape, closing the window and an invalid value left by Escape store nothing.
+  for (const auto& leave : std::vector<std::function<void(TCorrectionDialog&)>>{
+           [](TCorrectionDialog& d) { d.CancelButton->Click(); },
+           [](TCorrectionDialog& d) { d.KeyDown(Key(TKey::Escape)); },
+           [](TCorrectionDialog& d) { d.DoClose(); },
+           [](TCorrectionDialog& d) {
+             Retype(*d.RightEdit, "abc");
+             d.OkButton->Click();
+             d.KeyDown(Key(TKey::Escape));
+           }}) {
+    EditInDialog([&](TCorrectionDialog& d) {
+      title = d.Caption();
+      Retype(*d.RightEdit, "1,5");
+      Retype(*d.DownEdit, "-0,5");
+      leave(d);
+    });
+    EXPECT_TRUE(LoadCorrection("Office_Laser").IsZero());
+    EXPECT_FALSE(std::filesystem::exists(Folder / "TavreloPrint"));
+  }
+  EXPECT_EQ("Поправка печати — Office_Laser", title);
+
+  EditInDialog([](TCorrectionDialog& d) {
+    Retype(*d.RightEdit, "1,5");
+    Retype(*d.DownEdit, "-0,5");
+    d.KeyDown(Key(TKey::Return));
+  });
+  EXPECT_EQ((TPrintCorrection{15, -5}), LoadCorrection("Office_Laser"));
+  EXPECT_TRUE(LoadCorrection("any printer").IsZero());
+
+  // The dialog opens with what is stored for the printer in use.
+  EditInDialog([](TCorrectionDialog& d) {
+    EXPECT_EQ("1,5", d.RightEdit->Text());
+    EXPECT_EQ("-0,5", d.DownEdit->Text());
+    d.KeyDown(Key(TKey::Escape));
+  });
+}
+
+TEST_F(PrintFitMenu, WithoutAPrinterTheTitleSaysAnyPrinterAndTheStoreKeyIsItsOwn) {
+  Printer.Printer.reset();
+  EditInDialog([](TCorrectionDialog& d) {
+    EXPECT_EQ("Поправка печати — любой принтер", d.Caption());
+    Retype(*d.RightEdit, "-10");
+    Retype(*d.DownEdit, "10");
+    d.OkButton->Click();
+  });
+  EXPECT_EQ((TPrintCorrection{-100, 100}), LoadCorrection("any printer"));
+  EXPECT_TRUE(LoadCorrection("Office_Laser").IsZero());
+}

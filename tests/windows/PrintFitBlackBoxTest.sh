@@ -1,0 +1,99 @@
+#!/usr/bin/env bash
+# Black-box test of the print correction under Wine on the X display in DISPLAY: the list's
+# context menu on row 6, the correction dialog typed into with xdotool, the correction kept in the
+# prefix's own HKCU, and what the recording Word.Application server is handed: a generated
+# document for a correction, the article's template again for none, and a test sheet.
+# Usage: PrintFitBlackBoxTest.sh <TavreloPrint.exe> <word_recorder_server.exe> <window_probe.exe>
+#        <Shablons folder> [<folder for screenshots>]
+set -euo pipefail
+program=$(realpath "$1") recorder=$(realpath "$2") probe=$(realpath "$3") templates=$(realpath "$4")
+shots=${5:-}
+
+caption='TavreloPrint '
+classId='{6A1E5C2B-3F4D-4E8A-9B7C-1D2E3F4A5B6E}'
+store='HKCU\Software\TavreloPrint'
+work=$(mktemp -d)
+failures=0
+fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
+probe() { wine "$probe" "$@" 2>/dev/null | tr -d '\r'; }
+cleanup() {
+  probe close "$caption" >/dev/null || true
+  wine reg delete 'HKLM\Software\Classes\Word.Application' /f >/dev/null 2>&1 || true
+  wine reg delete "HKLM\\Software\\Classes\\CLSID\\$classId" /f >/dev/null 2>&1 || true
+  wine reg delete "$store" /f >/dev/null 2>&1 || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+wine reg delete "$store" /f >/dev/null 2>&1 || true
+
+journal=$work/journal.log
+wine reg add 'HKLM\Software\Classes\Word.Application\CLSID' /ve /d "$classId" /f >/dev/null
+wine reg add "HKLM\\Software\\Classes\\CLSID\\$classId\\LocalServer32" /ve \
+  /d "\"$(winepath -w "$recorder")\" \"$(winepath -w "$journal")\"" /f >/dev/null
+
+folder=$work/Labels
+mkdir -p "$folder"
+cp -r "$templates" "$folder/Shablons"
+(cd "$folder" && exec wine "$program" >/dev/null 2>&1) &
+shown=$(probe wait "$caption" 20) || { fail "no window titled '$caption'"; exit 1; }
+originX=$(echo "$shown" | cut -d' ' -f5) originY=$(echo "$shown" | cut -d' ' -f6)
+
+# The Documents.Add calls recorded so far, one path a line.
+added() { grep -F 'Invoke Add' "$journal" 2>/dev/null | sed -n 's/.*args=\[VT_BSTR \(.*\)\]$/\1/p'; }
+waitForAdds() { for _ in $(seq 100); do [ "$(added | wc -l)" -ge "$1" ] && return 0; sleep 0.2; done; return 1; }
+# Right-click on row 6, then the menu's item $1 (1 or 2) by Down and Return.
+menuItem() {
+  xdotool mousemove $((originX + 100)) $((originY + 216)) click 3
+  sleep 0.8
+  for _ in $(seq "$1"); do xdotool key Down; done
+  xdotool key Return
+}
+# The correction dialog: waits for it, types both values and presses Return.
+correct() {
+  local dialog
+  dialog=$(xdotool search --sync --onlyvisible --name '^Поправка печати — ' | head -1)
+  dialogTitle=$(xdotool getwindowname "$dialog")
+  xdotool type --delay 50 -- "$1"
+  xdotool key Tab
+  xdotool type --delay 50 -- "$2"
+  sleep 0.3
+  [ -n "$shots" ] && [ -n "${3:-}" ] && /usr/bin/import -window root "$shots/$3"
+  xdotool key Return
+  sleep 0.5
+  xdotool search --onlyvisible --name '^Поправка печати — ' >/dev/null && fail "Return left the dialog open"
+  return 0
+}
+create() { xdotool mousemove $((originX + 383)) $((originY + 308)) click 1; sleep 0.5; }
+
+menuItem 2
+correct "1,5" "-0,5" wine-correction-dialog.png
+case "$dialogTitle" in
+  "Поправка печати — любой принтер" | "Поправка печати — "?*) ;;
+  *) fail "dialog title '$dialogTitle'" ;;
+esac
+wine reg query "$store" /s 2>/dev/null | grep -q '15 -5' || fail "stored: $(wine reg query "$store" /s 2>&1 | tr -d '\r')"
+create
+waitForAdds 1 || fail "create with a correction: nothing added"
+document=$(added | sed -n 1p)
+case "$document" in
+  *'\Shablons\KT5106.dot') fail "a correction still handed the template: $document" ;;
+esac
+[ -f "$(winepath -u "$document")" ] || fail "the corrected document $document does not exist"
+
+menuItem 2
+correct "0" "0"
+create
+waitForAdds 2 || fail "create without a correction: nothing added"
+[ "$(added | sed -n 2p)" = "$(winepath -w "$folder")\\Shablons\\KT5106.dot" ] ||
+  fail "a zero correction handed $(added | sed -n 2p)"
+
+menuItem 1
+waitForAdds 3 || fail "the test sheet: nothing added"
+sheet=$(added | sed -n 3p)
+[ -f "$(winepath -u "$sheet")" ] || fail "the test sheet $sheet does not exist"
+
+probe close "$caption" >/dev/null
+probe gone "$caption" 10 || fail "the window did not close"
+wait || fail "the program exited with $?"
+[ "$failures" -eq 0 ] || exit 1
+echo "print correction: all checks passed"
