@@ -74,7 +74,7 @@ TEST_F(PrintFitMenu, OkStoresForTheDefaultPrinterAndNothingElseStores) {
   for (const auto& leave : std::vector<std::function<void(TCorrectionDialog&)>>{
            [](TCorrectionDialog& d) { d.CancelButton->Click(); },
            [](TCorrectionDialog& d) { d.KeyDown(Key(TKey::Escape)); },
-           [](TCorrectionDialog& d) { d.DoClose(); },
+           [](TCorrectionDialog& d) { FakePeer(d).Events->WindowClosed(); },
            [](TCorrectionDialog& d) {
              Retype(*d.RightEdit, "abc");
              d.OkButton->Click();

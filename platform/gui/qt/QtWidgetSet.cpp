@@ -106,7 +106,7 @@ void TQtWidgetSet::Beep() { QApplication::beep(); }
 void TQtWidgetSet::ErrorBox(const std::string& title, const std::string& text) {
   QMessageBox box(QMessageBox::Critical, QString::fromStdString(title), QString::fromStdString(text), QMessageBox::Ok,
                   QApplication::activeWindow());
-  RunModal(box);
+  ExecGivingFocusBack(box);
 }
 
 void TQtWidgetSet::MessageDlg(const std::string& title, const std::string& text) {

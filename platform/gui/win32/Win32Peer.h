@@ -21,6 +21,8 @@ class TWin32Peer : public TControlPeer {
   TWin32Peer(const TWin32Peer&) = delete;
   TWin32Peer& operator=(const TWin32Peer&) = delete;
 
+  // The control this peer shows; null for the list's.
+  TControl* Control() const { return FControl; }
   // The control's own window, or null for a windowless control.
   HWND Window() const { return FWindow; }
   // Where the window reports its closing, activation and input; null for most.
