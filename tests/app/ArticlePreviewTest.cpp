@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QTest>
+#include <QTimer>
 #include <QWheelEvent>
 #include <QWidget>
 #include <chrono>
@@ -236,7 +237,17 @@ TEST_F(ArticlePreview, EveryInputAndLeavingTheEntriesHideIt) {
        }},
       {"a key in the list", [&] { QTest::keyClick(&List(), Qt::Key_Down); }},
       {"a key on the help button", [&] { QTest::keyClick(QtWidget(*form->RzBitBtn2), Qt::Key_Shift); }},
-      {"a right press in the list", [&] { QTest::mouseClick(List().viewport(), Qt::RightButton, {}, Centre(5)); }},
+      // It opens the list's menu, which the test closes again.
+      {"a right press in the list", [&] {
+         QTimer::singleShot(0, [] {
+           if (QWidget* menu = QApplication::activePopupWidget()) QTest::keyClick(menu, Qt::Key_Escape);
+         });
+         QTest::mouseClick(List().viewport(), Qt::RightButton, {}, Centre(5));
+         // The offscreen platform leaves the activation with the closed menu, where a display gives
+         // it back to the window.
+         QtWidget(*form)->activateWindow();
+         ASSERT_TRUE(QTest::qWaitForWindowActive(QtWidget(*form)));
+       }},
       {"a press elsewhere in the window", [&] { QTest::mouseClick(QtWidget(*form->pMain), Qt::LeftButton, {}, {380, 150}); }},
       // A leave lost while the window was minimised or busy.
       {"the pointer found off the list", [&] {
