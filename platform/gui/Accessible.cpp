@@ -4,6 +4,20 @@
 
 #include "Control.h"
 
+namespace {
+
+// Two controls on one line: each one's middle lies within the other's height, as a label's and
+// its field's do although their tops differ.
+bool SameLine(const TControl& a, const TControl& b) {
+  auto middleWithin = [](const TControl& of, const TControl& in) {
+    const int middle2 = 2 * of.Top() + of.Height();
+    return middle2 >= 2 * in.Top() && middle2 <= 2 * (in.Top() + in.Height());
+  };
+  return middleWithin(a, b) && middleWithin(b, a);
+}
+
+}  // namespace
+
 std::vector<TControl*> AccessibleChildren(const TControl& control) {
   std::vector<TControl*> children;
   if (const auto* container = dynamic_cast<const TWinControl*>(&control))
@@ -12,6 +26,12 @@ std::vector<TControl*> AccessibleChildren(const TControl& control) {
   std::stable_sort(children.begin(), children.end(), [](const TControl* a, const TControl* b) {
     return a->Top() != b->Top() ? a->Top() < b->Top() : a->Left() < b->Left();
   });
+  // Lines, each starting at its topmost control, read left to right.
+  for (auto line = children.begin(); line != children.end();) {
+    auto end = std::find_if(line, children.end(), [&](const TControl* c) { return !SameLine(**line, *c); });
+    std::stable_sort(line, end, [](const TControl* a, const TControl* b) { return a->Left() < b->Left(); });
+    line = end;
+  }
   return children;
 }
 

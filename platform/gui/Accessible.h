@@ -56,8 +56,9 @@ enum class TAccessibleEvent {
   NameChange,
 };
 
-// The children of `control` that the tree shows, in reading order (top to bottom, then left to
-// right): those not hidden and not hidden from the tree.
+// The children of `control` that the tree shows, in reading order (line by line from the top, each
+// line left to right; a label and the field beside it are one line): those not hidden and not
+// hidden from the tree.
 std::vector<TControl*> AccessibleChildren(const TControl& control);
 
 // One line per object, indented by depth: role, quoted name, value and state; items under

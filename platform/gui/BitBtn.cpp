@@ -13,6 +13,7 @@ TBitBtn::TBitBtn(TComponent* owner) : TControl(owner, TPeerStyle{.Focusable = tr
 void TBitBtn::SetCaption(const std::string& caption) {
   FCaption = caption;
   Invalidate();
+  AccessibleNameChanged();
 }
 
 void TBitBtn::SetFont(const TFont& font) {

@@ -129,6 +129,13 @@ unsigned TControl::AccessibleState() const {
   return state;
 }
 
+void TControl::SetAccessibleName(const std::string& name) {
+  FAccessibleName = name;
+  AccessibleNameChanged();
+}
+
+void TControl::AccessibleNameChanged() { FPeer->SetAccessibleName(AccessibleName()); }
+
 void TControl::NotifyAccessible(TAccessibleEvent event, int item) { FPeer->NotifyAccessible(event, item); }
 
 TWinControl::~TWinControl() {

@@ -78,7 +78,7 @@ class TControl : public TComponent {
   TAccessibleRole AccessibleRole() const { return FAccessibleRole.value_or(KindAccessibleRole()); }
   void SetAccessibleRole(TAccessibleRole role) { FAccessibleRole = role; }
   std::string AccessibleName() const { return FAccessibleName.value_or(AccessibleCaption()); }
-  void SetAccessibleName(const std::string& name) { FAccessibleName = name; }
+  void SetAccessibleName(const std::string& name);
   // Unavailable, invisible, focusable and focused from the control's own state, plus what its
   // kind adds.
   virtual unsigned AccessibleState() const;
@@ -111,6 +111,8 @@ class TControl : public TComponent {
 
   virtual TAccessibleRole KindAccessibleRole() const { return TAccessibleRole::Hidden; }
   virtual std::string AccessibleCaption() const { return {}; }
+  // Hands the peer the name again; a kind calls it when its caption changes.
+  void AccessibleNameChanged();
 
  private:
   friend class TWinControl;

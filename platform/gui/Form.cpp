@@ -25,6 +25,7 @@ TForm::~TForm() {
 void TForm::SetCaption(const std::string& caption) {
   FCaption = caption;
   Peer().SetCaption(caption);
+  AccessibleNameChanged();
 }
 
 void TForm::SetClientSize(int width, int height) {

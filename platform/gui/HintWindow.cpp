@@ -43,6 +43,7 @@ THintWindow::THintWindow(TComponent* owner)
 void THintWindow::SetCaption(const std::string& caption) {
   FCaption = caption;
   Invalidate();
+  AccessibleNameChanged();
 }
 
 void THintWindow::FitContent() {

@@ -11,6 +11,7 @@ void TLabel::SetCaption(const std::string& caption) {
   FCaption = caption;
   GrowToFit();
   Invalidate();
+  AccessibleNameChanged();
 }
 
 void TLabel::SetFont(const TFont& font) {

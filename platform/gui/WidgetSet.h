@@ -97,6 +97,10 @@ class TControlPeer {
   virtual TRankListModel* ListModel() { return nullptr; }
   // A change for the platform's assistive technology; `item` as in TControl::AccessibleItem.
   virtual void NotifyAccessible(TAccessibleEvent, int /*item*/) {}
+  // The control's accessible name, whenever it may have changed: for what reads it from the
+  // native window (a window text, a native field's own accessible object). The peer announces
+  // the change.
+  virtual void SetAccessibleName(const std::string&) {}
 
   // Text fields only (TPeerStyle::TextEntry).
   virtual void SetText(const std::string&) {}

@@ -1,11 +1,15 @@
 """The running program's accessible tree as AT-SPI shows it to a screen reader: the named
-controls, the list's focus after a click and each Down, the create button's state, the help
-page reached through the button's action and left with Esc. Optionally writes the trees."""
+controls, the list's focus after a click and each Down, the create button's state, the sheet
+preview as a tooltip, the list's context menu found through its focus events, the message
+dialog its first item ends in (no word processor on the program's PATH), the correction dialog
+of its second item, the help page reached through the button's action and left with Esc.
+Optionally writes the trees."""
 import subprocess
 import sys
 import time
 
 import pyatspi
+from gi.repository import GLib
 
 APP_NAME = "TavreloPrint"
 LOGO = "Tavrelo — самоклеящиеся этикетки"
@@ -19,9 +23,12 @@ def check(condition, what):
 
 
 def wait_for(probe, what, seconds=10.0):
-    """Polls probe() until it gives something true; records a failure on timeout."""
+    """Polls probe() until it gives something true; records a failure on timeout. Events that
+    came meanwhile are delivered."""
     end = time.monotonic() + seconds
     while True:
+        while GLib.MainContext.default().iteration(False):
+            pass
         try:
             result = probe()
         except Exception:  # the tree may be changing under us
@@ -30,6 +37,14 @@ def wait_for(probe, what, seconds=10.0):
             check(result, what)
             return result
         time.sleep(0.1)
+
+
+focus_events = []
+
+
+def on_focus(event):
+    if event.detail1:
+        focus_events.append(event.source)
 
 
 def states(node):
@@ -47,8 +62,18 @@ def children(node):
     return [node.getChildAtIndex(i) for i in range(node.childCount)]
 
 
+def text_of(node):
+    try:
+        return node.queryText().getText(0, -1)
+    except NotImplementedError:
+        return None
+
+
 def tree_text(node, depth=0):
-    text = "%s%s \"%s\" [%s]\n" % ("  " * depth, node.getRoleName(), node.name, " ".join(states(node)))
+    text = "%s%s \"%s\" [%s]" % ("  " * depth, node.getRoleName(), node.name, " ".join(states(node)))
+    if text_of(node) is not None and node.getRoleName() == "text":
+        text += " text=\"%s\"" % text_of(node)
+    text += "\n"
     for child in children(node):
         text += tree_text(child, depth + 1)
     return text
@@ -85,6 +110,78 @@ def focused_item(lst):
 
 def key(name):
     subprocess.run(["xdotool", "key", "--clearmodifiers", name], check=True)
+
+
+def right_click(x, y):
+    subprocess.run(["xdotool", "mousemove", "--sync", str(x), str(y), "click", "3"], check=True)
+
+
+def top_level(app, role, prefix):
+    return find(app, lambda n: n.getRoleName() == role and n.name.startswith(prefix) and
+                n.getState().contains(pyatspi.STATE_SHOWING))
+
+
+def opened_menu():
+    """The menu a focus event came from: a screen reader's way to it, as it is no child of the
+    application."""
+    for source in focus_events:
+        if source.getRoleName() == "menu item" and source.parent is not None:
+            return source.parent
+    return None
+
+
+def menu_and_dialogs(app, lst):
+    """The preview, the context menu and both dialogs; gives their trees."""
+    texts = ""
+    fourth = children(lst)[3].queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    x, y = fourth.x + 40, fourth.y + fourth.height // 2
+    subprocess.run(["xdotool", "mousemove", "--sync", str(x), str(y)], check=True)
+    preview = wait_for(lambda: top_level(app, "tool tip", "KT5104 ·"), "the preview is a tooltip named \"KT5104 ·…\"")
+    if preview:
+        texts += "\n# Linux, AT-SPI: the sheet preview under the pointer\n" + tree_text(preview)
+
+    pyatspi.Registry.registerEventListener(on_focus, "object:state-changed:focused")
+    right_click(x, y)
+    wait_for(lambda: not top_level(app, "tool tip", ""), "the preview goes when the menu opens")
+    key("Down")
+    menu = wait_for(opened_menu, "a focus event from a menu item")
+    if menu:
+        items = children(menu)
+        check(menu.getRoleName() == "popup menu", "the menu is a popup menu: " + menu.getRoleName())
+        check([(i.getRoleName(), i.name) for i in items] ==
+              [("menu item", "Пробный лист на обычной бумаге"), ("menu item", "Поправка печати…")],
+              "the menu's two items, named: %s" % [i.name for i in items])
+        check(items[0].getState().contains(pyatspi.STATE_FOCUSED), "Down focuses the first item")
+        texts += "\n# Linux, AT-SPI: the list's context menu, the first item focused\n" + tree_text(menu)
+    pyatspi.Registry.deregisterEventListener(on_focus, "object:state-changed:focused")
+    key("Return")
+
+    message = wait_for(lambda: top_level(app, "dialog", "Tavreloprint"), "the message dialog is a dialog named by its title")
+    if message:
+        check(by_name(message, "Не могу запустить MS Word", "label") is not None, "the message is readable as a label")
+        check(by_name(message, "OK", "push button") is not None, "the message dialog's OK is a push button")
+        texts += "\n# Linux, AT-SPI: the message dialog\n" + tree_text(message)
+    key("Return")
+    wait_for(lambda: not top_level(app, "dialog", "Tavreloprint"), "Return closes the message dialog")
+
+    right_click(x, y)
+    time.sleep(0.5)
+    key("End")
+    key("Return")
+    dialog = wait_for(lambda: top_level(app, "dialog", "Поправка печати — "), "the correction dialog is a dialog named by its title")
+    if dialog:
+        shown = [(n.getRoleName(), n.name) for n in children(dialog)]
+        check(shown == [("label", "Сдвиг вправо, мм"), ("text", "Сдвиг вправо, мм"), ("label", "Сдвиг вниз, мм"),
+                        ("text", "Сдвиг вниз, мм"), ("push button", "OK"), ("push button", "Отмена")],
+              "the dialog reads each label, then its field named by it, then OK and «Отмена»: %s" % shown)
+        fields = [n for n in children(dialog) if n.getRoleName() == "text"]
+        check(all(text_of(f) == "0,0" for f in fields), "the fields' texts are readable: %s" % [text_of(f) for f in fields])
+        check(fields and fields[0].getState().contains(pyatspi.STATE_FOCUSED), "the first field has the focus")
+        check(fields and fields[0].getState().contains(pyatspi.STATE_EDITABLE), "the fields are editable")
+        texts += "\n# Linux, AT-SPI: the correction dialog\n" + tree_text(dialog)
+    key("Escape")
+    wait_for(lambda: not top_level(app, "dialog", "Поправка печати — "), "Esc closes the correction dialog")
+    return texts
 
 
 def main():
@@ -127,6 +224,9 @@ def main():
         wait_for(lambda: (focused_item(lst) or "").startswith(expected), "Down moves the focus to " + expected)
     key("Up")
     wait_for(lambda: (focused_item(lst) or "").startswith("KT5104"), "Up moves the focus back to KT5104")
+    after_keys = tree_text(window)
+    popups = menu_and_dialogs(app, lst)
+    subprocess.run(["xdotool", "mousemove", "0", "0"], check=True)
 
     # The help page through the button's action, as a screen reader's user would press it.
     help_button = by_name(window, "Справка", "push button")
@@ -152,6 +252,8 @@ def main():
     if dump:
         with open(dump, "w", encoding="utf-8") as out:
             out.write("# Linux, AT-SPI: the main page at start\n" + before_click)
+            out.write("\n# Linux, AT-SPI: the main page after a click on row 3, Down, Down, Up\n" + after_keys)
+            out.write(popups)
             out.write("\n# Linux, AT-SPI: the help page, the focus on the first link\n" + help_text)
     return 1 if failures else 0
 

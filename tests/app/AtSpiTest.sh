@@ -29,9 +29,10 @@ export DISPLAY=":$number"
 
 /usr/libexec/at-spi-bus-launcher --launch-immediately >"$work/bus.log" 2>&1 &
 bus=$!
-mkdir -p "$work/run"
-(cd "$work/run" && QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb ASAN_OPTIONS=detect_leaks=0 \
-   exec "$program" >"$work/program.log" 2>&1) &
+mkdir -p "$work/run" "$work/no-office"
+# No word processor on its PATH: the context menu's test sheet ends in the message dialog.
+(cd "$work/run" && PATH="$work/no-office" QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb \
+   ASAN_OPTIONS=detect_leaks=0 exec "$program" >"$work/program.log" 2>&1) &
 app=$!
 
 /usr/bin/python3 "$here/AtSpiProbe.py" "$dump"

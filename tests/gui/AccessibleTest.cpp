@@ -4,7 +4,9 @@
 
 #include "FakeWidgetSet.h"
 #include "platform/gui/BitBtn.h"
+#include "platform/gui/Edit.h"
 #include "platform/gui/Form.h"
+#include "platform/gui/HintWindow.h"
 #include "platform/gui/Image.h"
 #include "platform/gui/Label.h"
 #include "platform/gui/Line.h"
@@ -79,6 +81,58 @@ TEST(AccessibleTree, KindsGiveRolesCaptionsGiveNamesAndDecorationsStayOut) {
   page->Hide();
   EXPECT_TRUE(link->AccessibleState() & asInvisible);
   EXPECT_EQ("window \"Окно \"\n", AccessibleTreeText(form));
+}
+
+// A label beside its field starts a little lower than the field and is still read first; a
+// control that only overlaps the line's height is a line of its own.
+TEST(AccessibleTree, ALabelAndItsFieldAreOneLine) {
+  TForm form(nullptr);
+  form.SetCaption("Окно");
+  auto* field = Make<TEdit>(&form, 150, 14);
+  field->SetBounds(150, 14, 80, 23);
+  field->SetAccessibleName("Поле");
+  auto* label = Make<TLabel>(&form, 12, 18);
+  label->SetBounds(12, 18, 130, 16);
+  label->SetCaption("Подпись");
+  auto* tall = Make<TImage>(&form, 250, 0);
+  tall->SetBounds(250, 0, 40, 100);
+  tall->SetAccessibleName("Высокая");
+  auto* below = Make<TLabel>(&form, 0, 40);
+  below->SetBounds(0, 40, 100, 16);
+  below->SetCaption("Ниже");
+  form.Show();
+  EXPECT_EQ(
+      "window \"Окно\"\n"
+      "  graphic \"Высокая\"\n"
+      "  static text \"Подпись\"\n"
+      "  editable text \"Поле\" [focusable]\n"
+      "  static text \"Ниже\"\n",
+      AccessibleTreeText(form));
+}
+
+// What reads the name from the native side (a window's text, a native field's own object) is
+// handed it again whenever it may have changed; a name the program set stays.
+TEST(AccessibleTree, ThePeerIsHandedTheNameOnEachChange) {
+  TForm form(nullptr);
+  auto* label = Make<TLabel>(&form, 0, 0);
+  auto* button = Make<TBitBtn>(&form, 0, 20);
+  auto* hint = new THintWindow(&form);
+  auto* field = Make<TEdit>(&form, 0, 40);
+  form.SetCaption("Окно");
+  label->SetCaption("Текст");
+  button->SetCaption("Кнопка");
+  hint->SetCaption("Подсказка");
+  field->SetAccessibleName("Поле");
+  EXPECT_EQ("Окно", FakePeer(form).AccessibleName);
+  EXPECT_EQ("Текст", FakePeer(*label).AccessibleName);
+  EXPECT_EQ("Кнопка", FakePeer(*button).AccessibleName);
+  EXPECT_EQ("Подсказка", FakePeer(*hint).AccessibleName);
+  EXPECT_EQ("Поле", FakePeer(*field).AccessibleName);
+  hint->SetCaption("Другая");
+  EXPECT_EQ("Другая", FakePeer(*hint).AccessibleName);
+  button->SetAccessibleName("Имя");
+  button->SetCaption("Новая");
+  EXPECT_EQ("Имя", FakePeer(*button).AccessibleName);
 }
 
 TEST(AccessibleTree, ActionsDoWhatAClickDoes) {

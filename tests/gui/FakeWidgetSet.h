@@ -30,6 +30,7 @@ struct TFakePeer : TControlPeer {
   std::string EditText;
   bool AllSelected = false;
   std::vector<std::string> AccessibleEvents;  // "focus 3", "selection 3", "reorder", in order
+  std::string AccessibleName;
 
   void SetParent(TControlPeer* parent) override { Parent = static_cast<TFakePeer*>(parent); }
   void SetBounds(const TRect& bounds) override { Bounds = bounds; }
@@ -63,6 +64,7 @@ struct TFakePeer : TControlPeer {
     AllSelected = false;
   }
   void NotifyAccessible(TAccessibleEvent event, int item) override;
+  void SetAccessibleName(const std::string& name) override { AccessibleName = name; }
 };
 
 // A list view that shows nothing: the rules tests only need the model behind it.

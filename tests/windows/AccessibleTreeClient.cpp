@@ -1,8 +1,11 @@
 // A screen reader's view of the running program under MSAA, from another process: takes the
 // main window's object through WM_GETOBJECT, walks and checks the tree (names, roles, states,
 // no decorations), then presses Down in the list and waits for the focus and selection events
-// with a WinEvent hook, reading the focused entry's name from each. Prints the tree; exit status
-// 0 when every check held. Closes the program at the end.
+// with a WinEvent hook, reading the focused entry's name from each. Then, with real input: the
+// sheet preview under the pointer as a tooltip, the list's context menu found by its popup
+// event, the message dialog its first item ends in, the correction dialog of its second item,
+// and the help page's keys. The program's own child windows carry their names as window texts.
+// Prints the trees; exit status 0 when every check held. Closes the program at the end.
 // Usage: AccessibleTreeClient.exe
 #include <windows.h>
 #include <oleacc.h>
@@ -167,13 +170,176 @@ std::vector<TNode> Tree(HWND window) {
   return nodes;
 }
 
-void PressDown(DWORD thread) {
+HWND FocusedWindow(DWORD thread) {
   GUITHREADINFO info{};
   info.cbSize = sizeof(info);
-  Check(GetGUIThreadInfo(thread, &info) && info.hwndFocus, L"the program has a focused window");
-  if (!info.hwndFocus) return;
-  PostMessageW(info.hwndFocus, WM_KEYDOWN, VK_DOWN, 0x00500001);
-  PostMessageW(info.hwndFocus, WM_KEYUP, VK_DOWN, 0xC0500001);
+  return GetGUIThreadInfo(thread, &info) ? info.hwndFocus : nullptr;
+}
+
+void PressKey(DWORD thread, WORD key) {
+  const HWND focus = FocusedWindow(thread);
+  Check(focus != nullptr, L"the program has a focused window");
+  if (!focus) return;
+  const LPARAM scan = static_cast<LPARAM>(MapVirtualKeyW(key, MAPVK_VK_TO_VSC)) << 16;
+  PostMessageW(focus, WM_KEYDOWN, key, scan | 1);
+  PostMessageW(focus, WM_KEYUP, key, scan | 0xC0000001);
+}
+
+void PressDown(DWORD thread) { PressKey(thread, VK_DOWN); }
+
+// Lets the program's events arrive for a while.
+void Pump(DWORD milliseconds) {
+  const DWORD end = GetTickCount() + milliseconds;
+  while (GetTickCount() < end) {
+    MsgWaitForMultipleObjects(0, nullptr, FALSE, 50, QS_ALLINPUT);
+    MSG message;
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
+  }
+}
+
+IAccessible* ObjectOfWindow(HWND window) {
+  IAccessible* object = nullptr;
+  if (AccessibleObjectFromWindow(window, static_cast<DWORD>(OBJID_CLIENT), AccessibleIid,
+                                 reinterpret_cast<void**>(&object)) != S_OK)
+    return nullptr;
+  return object;
+}
+
+std::wstring WindowText(HWND window) {
+  wchar_t text[256] = L"";
+  GetWindowTextW(window, text, 256);
+  return text;
+}
+
+std::vector<TNode> TreeOf(IAccessible* object) {
+  std::vector<TNode> nodes;
+  if (object) Walk(object, 0, nodes);
+  return nodes;
+}
+
+// The program's shown top-level window whose object has `role` and whose title starts with
+// `prefix`, waited for.
+HWND WaitForWindow(DWORD thread, long role, const std::wstring& prefix) {
+  struct TSearch {
+    long Role;
+    const std::wstring* Prefix;
+    HWND Found;
+  } search{role, &prefix, nullptr};
+  const DWORD end = GetTickCount() + 10000;
+  while (!search.Found && GetTickCount() < end) {
+    EnumThreadWindows(
+        thread,
+        [](HWND window, LPARAM data) -> BOOL {
+          auto& search = *reinterpret_cast<TSearch*>(data);
+          if (!IsWindowVisible(window) || WindowText(window).compare(0, search.Prefix->size(), *search.Prefix) != 0)
+            return TRUE;
+          IAccessible* object = ObjectOfWindow(window);
+          if (!object) return TRUE;
+          const TNode node = Read(object, CHILDID_SELF, 0);
+          object->Release();
+          if (node.Role != search.Role) return TRUE;
+          search.Found = window;
+          return FALSE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    if (!search.Found) Pump(100);
+  }
+  if (!search.Found)
+    EnumThreadWindows(
+        thread,
+        [](HWND window, LPARAM) -> BOOL {
+          IAccessible* object = IsWindowVisible(window) ? ObjectOfWindow(window) : nullptr;
+          if (!object) return TRUE;
+          fwprintf(stderr, L"shown: \"%ls\", %ls\n", WindowText(window).c_str(),
+                   RoleText(Read(object, CHILDID_SELF, 0).Role).c_str());
+          object->Release();
+          return TRUE;
+        },
+        0);
+  return search.Found;
+}
+
+// Pointer input as a user gives it, at a screen point.
+void Mouse(int x, int y, DWORD press, DWORD release) {
+  SetCursorPos(x, y);
+  INPUT input[3]{};
+  input[0].type = input[1].type = input[2].type = INPUT_MOUSE;
+  const int width = GetSystemMetrics(SM_CXSCREEN), height = GetSystemMetrics(SM_CYSCREEN);
+  input[0].mi.dx = x * 65535 / (width - 1);
+  input[0].mi.dy = y * 65535 / (height - 1);
+  input[0].mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+  input[1].mi.dwFlags = press;
+  input[2].mi.dwFlags = release;
+  SendInput(press ? 3 : 1, input, sizeof(INPUT));
+}
+
+// The screen rectangle of entry `item` (from 0) of the list in `window`.
+RECT EntryRect(HWND window, int item) {
+  RECT rect{};
+  IAccessible* list = ObjectOfWindow(window);
+  if (!list) return rect;
+  long left = 0, top = 0, width = 0, height = 0;
+  if (list->accLocation(&left, &top, &width, &height, ChildId(item + 1)) == S_OK)
+    rect = {left, top, left + width, top + height};
+  list->Release();
+  return rect;
+}
+
+// Every child window of the program's own class carries its object's name as its text.
+void CheckWindowTexts(HWND top) {
+  EnumChildWindows(
+      top,
+      [](HWND window, LPARAM) -> BOOL {
+        wchar_t className[64] = L"";
+        GetClassNameW(window, className, 64);
+        if (lstrcmpW(className, L"TavreloPrintControl") != 0 || !IsWindowVisible(window)) return TRUE;
+        IAccessible* object = ObjectOfWindow(window);
+        if (!object) return TRUE;
+        const TNode node = Read(object, CHILDID_SELF, 0);
+        object->Release();
+        Check(WindowText(window) == node.Name,
+              L"the window text \"" + WindowText(window) + L"\" is the name \"" + node.Name + L"\"");
+        return TRUE;
+      },
+      0);
+}
+
+std::wstring FocusedName(DWORD thread) {
+  const HWND focus = FocusedWindow(thread);
+  IAccessible* object = focus ? ObjectOfWindow(focus) : nullptr;
+  if (!object) return {};
+  const TNode node = Read(object, CHILDID_SELF, 0);
+  object->Release();
+  return node.Name;
+}
+
+bool WaitForFocusName(DWORD thread, const std::wstring& name) {
+  const DWORD end = GetTickCount() + 10000;
+  while (GetTickCount() < end) {
+    if (FocusedName(thread) == name) return true;
+    Pump(100);
+  }
+  return false;
+}
+
+HWND FindChild(HWND top, const std::wstring& text) {
+  std::pair<const std::wstring*, HWND> search{&text, nullptr};
+  EnumChildWindows(
+      top,
+      [](HWND window, LPARAM data) -> BOOL {
+        auto& search = *reinterpret_cast<std::pair<const std::wstring*, HWND>*>(data);
+        if (!IsWindowVisible(window) || WindowText(window) != *search.first) return TRUE;
+        search.second = window;
+        return FALSE;
+      },
+      reinterpret_cast<LPARAM>(&search));
+  return search.second;
+}
+
+int CountRole(const std::vector<TNode>& nodes, long role) {
+  int count = 0;
+  for (const TNode& node : nodes) count += node.Role == role;
+  return count;
 }
 
 }  // namespace
@@ -226,6 +392,113 @@ int wmain() {
   std::printf("\n# after Down, Down\n%s", TreeText(nodes).c_str());
   for (const TEvent& event : events)
     std::printf("event %s \"%s\"\n", event.Type == EVENT_OBJECT_FOCUS ? "focus" : "selection", Utf8(event.Name).c_str());
+  CheckWindowTexts(window);
+
+  // The sheet preview under the pointer: a tooltip named by its caption.
+  const HWND list = FocusedWindow(thread);
+  const RECT entry = EntryRect(list, 3);
+  const int x = entry.left + 40, y = (entry.top + entry.bottom) / 2;
+  Check(entry.bottom > entry.top, L"entry 4 has a place on the screen");
+  Mouse(x, y, 0, 0);
+  const HWND preview = WaitForWindow(thread, ROLE_SYSTEM_TOOLTIP, L"KT5104 ");
+  Check(preview != nullptr, L"the preview shows as a tooltip named \"KT5104 …\"");
+  if (preview) {
+    IAccessible* object = ObjectOfWindow(preview);
+    nodes = TreeOf(object);
+    if (object) object->Release();
+    std::printf("\n# the sheet preview under the pointer\n%s", TreeText(nodes).c_str());
+  }
+
+  // The context menu, as a screen reader finds it: by its popup event.
+  events.clear();
+  const HWINEVENTHOOK menuHook = SetWinEventHook(EVENT_SYSTEM_MENUPOPUPSTART, EVENT_SYSTEM_MENUPOPUPEND, nullptr,
+                                                 OnWinEvent, process, 0, WINEVENT_OUTOFCONTEXT);
+  const HWINEVENTHOOK focusHook =
+      SetWinEventHook(EVENT_OBJECT_FOCUS, EVENT_OBJECT_FOCUS, nullptr, OnWinEvent, process, 0, WINEVENT_OUTOFCONTEXT);
+  Mouse(x, y, MOUSEEVENTF_RIGHTDOWN, MOUSEEVENTF_RIGHTUP);
+  Check(WaitForEvent(EVENT_SYSTEM_MENUPOPUPSTART, L""), L"the menu raises its popup event");
+  const HWND menu = WaitForWindow(thread, ROLE_SYSTEM_MENUPOPUP, L"");
+  Check(menu != nullptr, L"the menu is a popup menu");
+  if (menu) {
+    IAccessible* object = ObjectOfWindow(menu);
+    nodes = TreeOf(object);
+    if (object) object->Release();
+    std::printf("\n# the list's context menu\n%s", TreeText(nodes).c_str());
+    Check(CountRole(nodes, ROLE_SYSTEM_MENUITEM) == 2 && Find(nodes, ROLE_SYSTEM_MENUITEM, L"Пробный лист на обычной бумаге") &&
+              Find(nodes, ROLE_SYSTEM_MENUITEM, L"Поправка печати…"),
+          L"the menu has its two items, named");
+  }
+  PressDown(thread);
+  Check(WaitForEvent(EVENT_OBJECT_FOCUS, L"Пробный лист на обычной бумаге"), L"Down in the menu: a focus event for its first item");
+  PressKey(thread, VK_RETURN);
+  Check(WaitForEvent(EVENT_SYSTEM_MENUPOPUPEND, L""), L"the menu raises its end event");
+
+  // No word processor here: the test sheet ends in the message dialog.
+  const HWND message = WaitForWindow(thread, ROLE_SYSTEM_DIALOG, L"Tavreloprint");
+  Check(message != nullptr, L"the message dialog is a dialog named by its title");
+  if (message) {
+    IAccessible* object = ObjectOfWindow(message);
+    nodes = TreeOf(object);
+    if (object) object->Release();
+    std::printf("\n# the message dialog\n%s", TreeText(nodes).c_str());
+    Check(Find(nodes, ROLE_SYSTEM_STATICTEXT, L"Не могу запустить MS Word"), L"the message dialog's text is static text");
+    Check(Find(nodes, ROLE_SYSTEM_PUSHBUTTON, L"OK"), L"the message dialog's button is a push button");
+    PostMessageW(message, WM_COMMAND, IDOK, 0);
+    for (int tries = 0; tries < 100 && IsWindowVisible(message); ++tries) Pump(100);
+  }
+
+  // The correction dialog of the menu's second item.
+  Mouse(x, y, MOUSEEVENTF_RIGHTDOWN, MOUSEEVENTF_RIGHTUP);
+  WaitForWindow(thread, ROLE_SYSTEM_MENUPOPUP, L"");
+  PressKey(thread, VK_END);
+  PressKey(thread, VK_RETURN);
+  const HWND correction = WaitForWindow(thread, ROLE_SYSTEM_DIALOG, L"Поправка печати — ");
+  Check(correction != nullptr, L"the correction dialog is a dialog named by its title");
+  if (correction) {
+    IAccessible* object = ObjectOfWindow(correction);
+    nodes = TreeOf(object);
+    if (object) object->Release();
+    std::printf("\n# the correction dialog\n%s", TreeText(nodes).c_str());
+    for (const wchar_t* name : {L"Сдвиг вправо, мм", L"Сдвиг вниз, мм"}) {
+      Check(Find(nodes, ROLE_SYSTEM_STATICTEXT, name), std::wstring(L"the label ") + name);
+      Check(Find(nodes, ROLE_SYSTEM_TEXT, name), std::wstring(L"an editable text named ") + name);
+    }
+    Check(Find(nodes, ROLE_SYSTEM_PUSHBUTTON, L"OK") && Find(nodes, ROLE_SYSTEM_PUSHBUTTON, L"Отмена"),
+          L"OK and «Отмена» are push buttons");
+    // The focused field is the native one: it answers with the field's object.
+    Check(WaitForFocusName(thread, L"Сдвиг вправо, мм"), L"the focused field is named by its label: " + FocusedName(thread));
+    CheckWindowTexts(correction);
+    PressKey(thread, VK_ESCAPE);
+    for (int tries = 0; tries < 100 && IsWindowVisible(correction); ++tries) Pump(100);
+    Check(!IsWindowVisible(correction), L"Esc closes the correction dialog");
+  }
+  UnhookWinEvent(menuHook);
+  UnhookWinEvent(focusHook);
+
+  // The help page by its button's default action; Tab goes from «Назад» to the links, Esc back.
+  Mouse(0, 0, 0, 0);
+  const HWND helpButton = FindChild(window, L"Справка");
+  IAccessible* helpObject = helpButton ? ObjectOfWindow(helpButton) : nullptr;
+  Check(helpObject && helpObject->accDoDefaultAction(ChildId(CHILDID_SELF)) == S_OK, L"«Справка» is pressed by its action");
+  if (helpObject) helpObject->Release();
+  Check(WaitForFocusName(thread, L"Назад"), L"the help page: «Назад» has the focus");
+  nodes = Tree(window);
+  std::printf("\n# the help page\n%s", TreeText(nodes).c_str());
+  Check(Find(nodes, ROLE_SYSTEM_GROUPING, L"Справка") && !Find(nodes, ROLE_SYSTEM_GROUPING, L"Главная страница"),
+        L"the help page replaces the main page");
+  Check(CountRole(nodes, ROLE_SYSTEM_LINK) == 2, L"the help page has two links");
+  std::vector<std::wstring> links;
+  for (const TNode& node : nodes)
+    if (node.Role == ROLE_SYSTEM_LINK) links.push_back(node.Name);
+  for (const std::wstring& link : links) {
+    PressKey(thread, VK_TAB);
+    Check(WaitForFocusName(thread, link), L"Tab reaches the link " + link);
+  }
+  CheckWindowTexts(window);
+  PressKey(thread, VK_ESCAPE);
+  const DWORD end = GetTickCount() + 10000;
+  while (!Find(Tree(window), ROLE_SYSTEM_GROUPING, L"Главная страница") && GetTickCount() < end) Pump(100);
+  Check(Find(Tree(window), ROLE_SYSTEM_GROUPING, L"Главная страница"), L"Esc returns to the main page");
 
   PostMessageW(window, WM_CLOSE, 0, 0);
   CoUninitialize();

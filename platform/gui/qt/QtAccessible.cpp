@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QLineEdit>
 #include <QListWidget>
 #include <map>
 
@@ -194,7 +195,8 @@ QRect TItemAccessible::rect() const {
 
 QAccessibleInterface* AccessibleFactory(const QString&, QObject* object) {
   auto* widget = qobject_cast<QWidget*>(object);
-  if (!widget) return nullptr;
+  // Qt's own text field keeps Qt's object, which reads its text and caret; the peer names it.
+  if (!widget || qobject_cast<QLineEdit*>(widget)) return nullptr;
   TControl* control = ControlOf(widget);
   return control ? new TControlAccessible(widget, *control) : nullptr;
 }

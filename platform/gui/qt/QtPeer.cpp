@@ -152,6 +152,11 @@ void TQtPeer::SetWindowEvents(TWindowEvents* events) {
   if (auto* window = dynamic_cast<TFormWidget*>(FWidget.data())) window->SetWindowEvents(events);
 }
 
+// Qt's own widgets (the text field) are named by it; it also announces the change.
+void TQtPeer::SetAccessibleName(const std::string& name) {
+  if (FWidget) FWidget->setAccessibleName(QString::fromStdString(name));
+}
+
 void TQtPeer::NotifyAccessible(TAccessibleEvent event, int item) {
   if (FWidget) ::NotifyAccessible(FWidget, event, item);
 }

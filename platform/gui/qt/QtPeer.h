@@ -43,6 +43,7 @@ class TQtPeer final : public TControlPeer {
   void SetFont(const TFont& font) override;
   TRankListModel* ListModel() override { return FListModel; }
   void NotifyAccessible(TAccessibleEvent event, int item) override;
+  void SetAccessibleName(const std::string& name) override;
   void Close() override;
   void SetWindowEvents(TWindowEvents* events) override;
 

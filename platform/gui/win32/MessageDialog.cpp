@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "GuardedCall.h"
+#include "MessageDialogAccessible.h"
 #include "Win32Convert.h"
 #include "Win32Error.h"
 #include "platform/gui/MessageDialogLayout.h"
@@ -90,6 +91,13 @@ INT_PTR HandleDialogMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM lPa
     case WM_CLOSE:
       EndDialog(dialog, IDOK);
       return TRUE;
+    case WM_GETOBJECT:
+      if (const LRESULT object = MessageDialogObjectResult(dialog, GetDlgItem(dialog, TextId), GetDlgItem(dialog, IDOK),
+                                                           wParam, lParam)) {
+        SetWindowLongPtrW(dialog, DWLP_MSGRESULT, object);
+        return TRUE;
+      }
+      return FALSE;
     default:
       return FALSE;
   }

@@ -1,5 +1,6 @@
 #include "Win32Edit.h"
 
+#include "Win32Accessible.h"
 #include "Win32Convert.h"
 
 namespace {
@@ -28,6 +29,10 @@ LRESULT CALLBACK TWin32EditPeer::EditProc(HWND window, UINT message, WPARAM wPar
     case WM_CHAR:
       // Their characters would only make the field beep.
       if (wParam == L'\r' || wParam == L'\x1b' || wParam == L'\t' || wParam == L'\n') return 0;
+      break;
+    case WM_GETOBJECT:
+      // The field's object is the control's, named by its label; the field has no label window.
+      if (static_cast<LONG>(lParam) == static_cast<LONG>(OBJID_CLIENT)) return AccessibleObjectResult(*peer, wParam, lParam);
       break;
     case WM_NCDESTROY:
       RemovePropW(window, PeerProperty);

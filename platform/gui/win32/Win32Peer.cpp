@@ -377,6 +377,12 @@ void TWin32Peer::SetCaption(const std::string& caption) {
   if (FWindow) SetWindowTextW(FWindow, Wide(caption).c_str());
 }
 
+void TWin32Peer::SetAccessibleName(const std::string& name) {
+  // For tools that read window texts. A title bar shows its text: there the caption stays. The
+  // other windows paint themselves and show none.
+  if (FWindow && !(GetWindowLongW(FWindow, GWL_STYLE) & WS_CAPTION)) SetWindowTextW(FWindow, Wide(name).c_str());
+}
+
 void TWin32Peer::SetClientSize(int width, int height) {
   FBounds = Bounds(0, 0, width, height);
   const RECT frame = FrameForClient(FScale.Edge(width), FScale.Edge(height), FWindow, FScale);

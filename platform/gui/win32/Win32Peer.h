@@ -50,6 +50,7 @@ class TWin32Peer : public TControlPeer {
   void Close() override;
   void SetWindowEvents(TWindowEvents* events) override { FWindowEvents = events; }
   void NotifyAccessible(TAccessibleEvent event, int item) override;
+  void SetAccessibleName(const std::string& name) override;
 
   // Paints this control at device point `origin` of `dc`, clipped to its bounds, then its
   // children in stacking order: only the windowless ones, or, for a capture, all of them.
