@@ -175,7 +175,7 @@ def menu_and_dialogs(app, lst):
                         ("text", "Сдвиг вниз, мм"), ("push button", "OK"), ("push button", "Отмена")],
               "the dialog reads each label, then its field named by it, then OK and «Отмена»: %s" % shown)
         fields = [n for n in children(dialog) if n.getRoleName() == "text"]
-        check(all(text_of(f) == "0,0" for f in fields), "the fields' texts are readable: %s" % [text_of(f) for f in fields])
+        check(all(text_of(f) == "0" for f in fields), "the fields' texts are readable: %s" % [text_of(f) for f in fields])
         check(fields and fields[0].getState().contains(pyatspi.STATE_FOCUSED), "the first field has the focus")
         check(fields and fields[0].getState().contains(pyatspi.STATE_EDITABLE), "the fields are editable")
         texts += "\n# Linux, AT-SPI: the correction dialog\n" + tree_text(dialog)

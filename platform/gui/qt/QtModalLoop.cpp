@@ -1,5 +1,6 @@
 #include "QtModalLoop.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QEventLoop>
 #include <QPointer>
@@ -25,10 +26,13 @@ class THideWatcher final : public QObject {
 
 void RunUntilHidden(QWidget& widget) {
   if (!widget.isVisible()) return;
+  // Without a window manager nobody gives the window the box was opened over its keyboard back.
+  const QPointer<QWidget> owner = QApplication::activeWindow();
   QEventLoop loop;
   THideWatcher watcher(loop);
   QPointer<QWidget> watched(&widget);
   widget.installEventFilter(&watcher);
   loop.exec();
   if (watched) watched->removeEventFilter(&watcher);
+  if (owner && owner != watched && owner->isVisible() && !owner->isMinimized()) owner->activateWindow();
 }
