@@ -1,5 +1,6 @@
 #include "BitBtn.h"
 
+#include "ModalForm.h"
 #include "PaintCanvas.h"
 #include "WidgetSet.h"
 
@@ -31,6 +32,14 @@ void TBitBtn::Click() {
 }
 
 std::string TBitBtn::AccessibleAction() const { return "Нажать"; }
+
+unsigned TBitBtn::AccessibleState() const {
+  unsigned state = TControl::AccessibleState();
+  for (const TControl* up = Parent(); up; up = up->Parent())
+    if (const auto* dialog = dynamic_cast<const TModalForm*>(up); dialog && dialog->DefaultButton() == this)
+      state |= asDefault;
+  return state;
+}
 
 void TBitBtn::SetDown(bool down) {
   if (down == FDown) return;

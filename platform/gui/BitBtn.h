@@ -40,6 +40,8 @@ class TBitBtn : public TControl {
 
   std::string AccessibleAction() const override;
   void DoAccessibleAction() override { Click(); }
+  // Default when its dialog's Return and Enter press it.
+  unsigned AccessibleState() const override;
 
  protected:
   TAccessibleRole KindAccessibleRole() const override { return TAccessibleRole::PushButton; }

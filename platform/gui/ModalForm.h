@@ -21,6 +21,7 @@ class TModalForm : public TForm {
   void SetModalResult(TModalResult result);
 
   void SetDefaultButton(TBitBtn* button) { FDefaultButton = button; }
+  const TBitBtn* DefaultButton() const { return FDefaultButton; }
   void SetCancelButton(TBitBtn* button) { FCancelButton = button; }
 
   bool KeyDown(const TKeyEvent& event) override;

@@ -255,6 +255,16 @@ TEST(ModalForm, IsADialogWindow) {
   EXPECT_EQ(TAccessibleRole::Dialog, form.AccessibleRole());
 }
 
+// A screen reader says which button Return presses.
+TEST(ModalForm, TheDefaultButtonIsTheAccessibleDefault) {
+  TDialogHarness dialog;
+  EXPECT_TRUE(dialog.Ok->AccessibleState() & asDefault);
+  EXPECT_FALSE(dialog.Cancel->AccessibleState() & asDefault);
+  dialog.Form.SetDefaultButton(dialog.Cancel);
+  EXPECT_FALSE(dialog.Ok->AccessibleState() & asDefault);
+  EXPECT_TRUE(dialog.Cancel->AccessibleState() & asDefault);
+}
+
 TEST(Edit, KeepsItsTextInTheNativeFieldAndSelectsAllOfIt) {
   const std::size_t before = FakeWidgets().Styles.size();
   TEdit field(nullptr);

@@ -179,6 +179,18 @@ expectPixel 10 405 "$panelColour" "help page at the bottom"
 click 442 28
 away
 expectPixel 268 216 "$highlight" "row 6 after the help page"
+# The same without the mouse: Tab from «Назад» to each link, Enter opens it, Esc goes back.
+click 442 28
+away
+xdotool key Tab Return
+xdotool key Tab Return
+for _ in $(seq 25); do [ "$(wc -l <"$opened" 2>/dev/null || echo 0)" -ge 4 ] && break; sleep 0.2; done
+[ "$(tr -d '\r\357\273\277' <"$opened" 2>/dev/null | tail -n 2 | tr '\n' ' ')" = "https://www.example.com/tavreloprint mailto:support@example.com " ] ||
+  fail "Tab and Enter opened: $(tail -n 2 "$opened" 2>/dev/null || echo nothing)"
+expectPixel 100 216 "$panelColour" "the help page stays after the links open"
+xdotool key Escape
+sleep 0.5
+expectPixel 268 216 "$highlight" "row 6 after Esc on the help page"
 reflection=$(probe reflection "$caption" 15 2 0xA05003) || fail "reflection after the help page: $reflection"
 
 # Without a word processor: the message dialog, which Enter closes.
