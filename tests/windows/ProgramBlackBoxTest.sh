@@ -179,18 +179,28 @@ expectPixel 10 405 "$panelColour" "help page at the bottom"
 click 442 28
 away
 expectPixel 268 216 "$highlight" "row 6 after the help page"
-# The same without the mouse: Tab from «Назад» to each link, Enter opens it, Esc goes back.
+# The same from the keyboard: Esc leaves the help page; Tab goes from «Назад» to each link in
+# turn and Enter opens it. Each round starts with a click on «Справка»: an opened address takes
+# the X focus from Wine's windows.
 click 442 28
 away
-xdotool key Tab Return
-xdotool key Tab Return
-for _ in $(seq 25); do [ "$(wc -l <"$opened" 2>/dev/null || echo 0)" -ge 4 ] && break; sleep 0.2; done
-[ "$(tr -d '\r\357\273\277' <"$opened" 2>/dev/null | tail -n 2 | tr '\n' ' ')" = "https://www.example.com/tavreloprint mailto:support@example.com " ] ||
-  fail "Tab and Enter opened: $(tail -n 2 "$opened" 2>/dev/null || echo nothing)"
-expectPixel 100 216 "$panelColour" "the help page stays after the links open"
 xdotool key Escape
 sleep 0.5
+away
 expectPixel 268 216 "$highlight" "row 6 after Esc on the help page"
+tabs=Tab
+for link in https://www.example.com/tavreloprint mailto:support@example.com; do
+  lines=$(($(wc -l <"$opened") + 1))
+  click 442 28
+  away
+  xdotool key $tabs Return
+  for _ in $(seq 25); do [ "$(wc -l <"$opened")" -ge $lines ] && break; sleep 0.2; done
+  [ "$(tr -d '\r\357\273\277' <"$opened" | tail -n 1)" = "$link" ] || fail "$tabs, Enter opened: $(tail -n 1 "$opened")"
+  click 442 28
+  tabs="$tabs Tab"
+done
+away
+expectPixel 268 216 "$highlight" "row 6 after the help page's keys"
 reflection=$(probe reflection "$caption" 15 2 0xA05003) || fail "reflection after the help page: $reflection"
 
 # Without a word processor: the message dialog, which Enter closes.
