@@ -152,7 +152,7 @@ void TQtPeer::SetWindowEvents(TWindowEvents* events) {
   if (auto* window = dynamic_cast<TFormWidget*>(FWidget.data())) window->SetWindowEvents(events);
 }
 
-// Qt's own widgets (the text field) are named by it; it also announces the change.
+// Qt's own text field is named from here; Qt announces the change.
 void TQtPeer::SetAccessibleName(const std::string& name) {
   if (FWidget) FWidget->setAccessibleName(QString::fromStdString(name));
 }
