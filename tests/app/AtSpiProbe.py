@@ -52,7 +52,8 @@ def states(node):
     names = []
     for flag, name in ((pyatspi.STATE_SENSITIVE, "sensitive"), (pyatspi.STATE_FOCUSABLE, "focusable"),
                        (pyatspi.STATE_FOCUSED, "focused"), (pyatspi.STATE_SELECTABLE, "selectable"),
-                       (pyatspi.STATE_SELECTED, "selected"), (pyatspi.STATE_SHOWING, "showing")):
+                       (pyatspi.STATE_SELECTED, "selected"), (pyatspi.STATE_SHOWING, "showing"),
+                       (pyatspi.STATE_EDITABLE, "editable"), (pyatspi.STATE_IS_DEFAULT, "default")):
         if state.contains(flag):
             names.append(name)
     return names

@@ -48,6 +48,7 @@ struct TNode {
   long Role = 0;
   long State = 0;
   std::wstring Name;
+  std::wstring Value;
   std::wstring Action;
   int Depth = 0;
 };
@@ -58,6 +59,9 @@ TNode Read(IAccessible* object, long id, int depth) {
   const VARIANT child = ChildId(id);
   BSTR text = nullptr;
   if (object->get_accName(child, &text) == S_OK && text) node.Name = text;
+  SysFreeString(text);
+  text = nullptr;
+  if (object->get_accValue(child, &text) == S_OK && text) node.Value = text;
   SysFreeString(text);
   text = nullptr;
   if (object->get_accDefaultAction(child, &text) == S_OK && text) node.Action = text;
@@ -110,6 +114,7 @@ std::string TreeText(const std::vector<TNode>& nodes) {
   std::string text;
   for (const TNode& node : nodes) {
     text += std::string(2 * node.Depth, ' ') + Utf8(RoleText(node.Role)) + " \"" + Utf8(node.Name) + "\"";
+    if (!node.Value.empty()) text += " value \"" + Utf8(node.Value) + "\"";
     if (node.State) text += " [" + Utf8(StateText(node.State)) + "]";
     if (!node.Action.empty()) text += " action \"" + Utf8(node.Action) + "\"";
     text += "\n";
@@ -461,10 +466,13 @@ int wmain() {
     std::printf("\n# the correction dialog\n%s", TreeText(nodes).c_str());
     for (const wchar_t* name : {L"Сдвиг вправо, мм", L"Сдвиг вниз, мм"}) {
       Check(Find(nodes, ROLE_SYSTEM_STATICTEXT, name), std::wstring(L"the label ") + name);
-      Check(Find(nodes, ROLE_SYSTEM_TEXT, name), std::wstring(L"an editable text named ") + name);
+      const TNode* field = Find(nodes, ROLE_SYSTEM_TEXT, name);
+      Check(field && field->Value == L"0", std::wstring(L"an editable text named ") + name + L", its text its value");
     }
-    Check(Find(nodes, ROLE_SYSTEM_PUSHBUTTON, L"OK") && Find(nodes, ROLE_SYSTEM_PUSHBUTTON, L"Отмена"),
-          L"OK and «Отмена» are push buttons");
+    const TNode* ok = Find(nodes, ROLE_SYSTEM_PUSHBUTTON, L"OK");
+    const TNode* cancel = Find(nodes, ROLE_SYSTEM_PUSHBUTTON, L"Отмена");
+    Check(ok && cancel && (ok->State & STATE_SYSTEM_DEFAULT) && !(cancel->State & STATE_SYSTEM_DEFAULT),
+          L"OK and «Отмена» are push buttons, OK the default one");
     // The focused field is the native one: it answers with the field's object.
     Check(WaitForFocusName(thread, L"Сдвиг вправо, мм"), L"the focused field is named by its label: " + FocusedName(thread));
     CheckWindowTexts(correction);
