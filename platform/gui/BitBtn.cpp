@@ -84,29 +84,26 @@ bool TBitBtn::MouseUp(const TMouseEvent& event) {
 }
 
 bool TBitBtn::KeyDown(const TKeyEvent& event) {
-  switch (event.Key) {
-    case TKey::Return:
-    case TKey::Enter:
-      // Holding Enter must not create a document per repeat.
-      if (!event.AutoRepeat) Click();
-      return true;
-    case TKey::Space:
-      // Space presses the face and clicks on its release, as push buttons do.
-      if (!event.AutoRepeat) {
-        FSpaceDown = true;
-        SetDown(true);
-      }
-      return true;
-    default:
+  switch (FKeys.KeyDown(event)) {
+    case TPushKeys::TStep::NotOurs:
       return false;
+    case TPushKeys::TStep::Pressed:
+      SetDown(true);
+      break;
+    case TPushKeys::TStep::Act:
+      Click();
+      break;
+    case TPushKeys::TStep::Taken:
+      break;
   }
+  return true;
 }
 
 bool TBitBtn::KeyUp(const TKeyEvent& event) {
-  if (event.Key != TKey::Space) return false;
-  if (event.AutoRepeat || !FSpaceDown) return true;
-  FSpaceDown = false;
-  SetDown(false);
-  Click();
-  return true;
+  const TPushKeys::TStep step = FKeys.KeyUp(event);
+  if (step == TPushKeys::TStep::Act) {
+    SetDown(false);
+    Click();
+  }
+  return step != TPushKeys::TStep::NotOurs;
 }

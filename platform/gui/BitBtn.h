@@ -8,6 +8,7 @@
 
 #include "Control.h"
 #include "Font.h"
+#include "PushKeys.h"
 #include "platform/graphics/Color.h"
 #include "platform/graphics/Picture.h"
 
@@ -54,5 +55,5 @@ class TBitBtn : public TControl {
   TPicture FGlyph;
   bool FHot = false;
   bool FDown = false;
-  bool FSpaceDown = false;
+  TPushKeys FKeys;
 };

@@ -27,28 +27,17 @@ bool TURLLabel::MouseUp(const TMouseEvent& event) {
   return true;
 }
 
+// One address opened per press, however long the key is held; Space opens on its release.
 bool TURLLabel::KeyDown(const TKeyEvent& event) {
-  switch (event.Key) {
-    case TKey::Return:
-    case TKey::Enter:
-      // One address opened per press, however long the key is held.
-      if (!event.AutoRepeat) Click();
-      return true;
-    case TKey::Space:
-      if (!event.AutoRepeat) FSpaceDown = true;
-      return true;
-    default:
-      return false;
-  }
+  const TPushKeys::TStep step = FKeys.KeyDown(event);
+  if (step == TPushKeys::TStep::Act) Click();
+  return step != TPushKeys::TStep::NotOurs;
 }
 
-// Space opens on its release, as it presses a button.
 bool TURLLabel::KeyUp(const TKeyEvent& event) {
-  if (event.Key != TKey::Space) return false;
-  if (event.AutoRepeat || !FSpaceDown) return true;
-  FSpaceDown = false;
-  Click();
-  return true;
+  const TPushKeys::TStep step = FKeys.KeyUp(event);
+  if (step == TPushKeys::TStep::Act) Click();
+  return step != TPushKeys::TStep::NotOurs;
 }
 
 void TURLLabel::Paint(TPaintCanvas& canvas) {

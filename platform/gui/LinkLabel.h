@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Label.h"
+#include "PushKeys.h"
 
 class TURLLabel : public TLabel {
  public:
@@ -27,5 +28,5 @@ class TURLLabel : public TLabel {
   TAccessibleRole KindAccessibleRole() const override { return TAccessibleRole::Link; }
 
  private:
-  bool FSpaceDown = false;
+  TPushKeys FKeys;
 };
