@@ -39,7 +39,8 @@ setDensity() {
   wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1" /f >/dev/null
   wineserver -k
   wineserver -w
-  wineserver -p
+  # The server outlives the test: holding the test's output open, it would keep CTest waiting.
+  wineserver -p >/dev/null 2>&1
   wine cmd /c exit 0 >/dev/null 2>&1
 }
 
