@@ -35,14 +35,17 @@ winFolder='C:\Program Files\Шаблоны Tavrelo'
 folder=$(winepath -u "$winFolder")
 programs="$(winepath -u "$(wine cmd /c echo '%APPDATA%' | tr -d '\r')")/Microsoft/Windows/Start Menu/Programs"
 shortcut="$programs/TavreloPrint.lnk"
-uninstallKey='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\TavreloPrint'
-# regValue <name>: "<type> <data>". A query can come back empty while Wine's registry is still busy
-# after the program's run: an empty answer is asked again before it counts.
+uninstallKey='Software\Microsoft\Windows\CurrentVersion\Uninstall\TavreloPrint'
+here=$(cd "$(dirname "$0")" && pwd)
+# regValue <name>: "<type> <data>", read from an export of the key: Wine's reg.exe prints letters
+# outside ASCII as '?'. An export can come back empty while Wine's registry is still busy after
+# the program's run: an empty answer is asked again before it counts.
 regValue() {
-  local value=
+  local value= export=$work/key.reg
   for _ in 1 2 3; do
-    value=$(wine reg query "$uninstallKey" /v "$1" 2>/dev/null | tr -d '\r' |
-      awk -v name="$1" '$1 == name { $1 = ""; sub(/^ +/, ""); print }')
+    rm -f "$export"
+    wine regedit /E "$(winepath -w "$export")" "HKEY_LOCAL_MACHINE\\$uninstallKey" >/dev/null 2>&1
+    [ -s "$export" ] && value=$(python3 "$here/WindowsFileReader.py" value "$export" "$1")
     [ -n "$value" ] && break
     sleep 1
   done
@@ -69,7 +72,9 @@ uninstall() {
 snapshot() {
   (cd "$WINEPREFIX/drive_c" && find . -path './users/*/Temp' -prune -o -print | sort) >"$1.files"
   wine regedit /E "$(winepath -w "$1.reg")" >/dev/null 2>&1
-  iconv -f UTF-16 -t UTF-8 "$1.reg" | tr -d '\r' | grep '^\[' | sort >"$1.keys"
+  # Wine adds a key of its own for every display it meets.
+  iconv -f UTF-16 -t UTF-8 "$1.reg" | tr -d '\r' | grep '^\[' | grep -vF 'CurrentControlSet\Control\Video\' |
+    sort >"$1.keys"
 }
 
 run "$installer" "/S /D=$winFolder" || fail "installer exited with $?"
@@ -102,11 +107,12 @@ kilobytes=$(du -sk "$folder" | cut -f1)
   fail "EstimatedSize is '$sizeType $sizeValue' for $kilobytes KB installed"
 
 if [ -f "$shortcut" ]; then
-  # The link's strings are UTF-16, each after its length; the working folder is the one that
-  # ends with the install folder.
-  strings -el "$shortcut" | awk -v want="$winFolder" 'substr($0, length($0) - length(want) + 1) == want { found = 1 }
-    END { exit !found }' || fail "the shortcut's working folder is not $winFolder"
-  bash "$blackBox" "$program" "$recorder" "$probe" "$opener" "$templates" "$folder" "$shortcut" ||
+  # The link's strings are UTF-16, each after its length: one is the working folder.
+  python3 "$here/WindowsFileReader.py" link-string "$shortcut" "$winFolder" ||
+    fail "the shortcut's working folder is not $winFolder"
+  # Wine's own link reader keeps only the ANSI target, which this locale cannot spell: the
+  # installed program is started in its folder, as the shortcut says.
+  bash "$blackBox" "$program" "$recorder" "$probe" "$opener" "$templates" "$folder" ||
     fail "black-box test of the installed program"
 else
   fail "no Start-menu shortcut to the program in $programs"

@@ -2,13 +2,12 @@
 # Black-box test of the Windows program under Wine on the X display in DISPLAY: started from a
 # folder with the templates, driven with xdotool, read from the screen by window_probe, with
 # Word.Application registered to a recording server and the web and mail addresses to a recording
-# opener in the prefix named by WINEPREFIX. An installed program is started first through its
-# Start-menu shortcut, in the folder it names.
+# opener in the prefix named by WINEPREFIX. An installed program is started in its install folder.
 # Usage: ProgramBlackBoxTest.sh <TavreloPrint.exe> <word_recorder_server.exe> <window_probe.exe>
-#        <argument_recorder.exe> <Shablons folder> [<install folder> <shortcut>]
+#        <argument_recorder.exe> <Shablons folder> [<install folder>]
 set -euo pipefail
 program=$(realpath "$1") recorder=$(realpath "$2") probe=$(realpath "$3") opener=$(realpath "$4")
-templates=$(realpath "$5") installed=${6:-} shortcut=${7:-}
+templates=$(realpath "$5") installed=${6:-}
 
 caption='TavreloPrint '
 title=Tavreloprint
@@ -39,8 +38,8 @@ setDensity() {
   wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1" /f >/dev/null
   wineserver -k
   wineserver -w
-  # The server outlives the test: holding the test's output open, it would keep CTest waiting.
-  wineserver -p >/dev/null 2>&1
+  # The server outlives the test: it must not hold the test's output open, or CTest waits on it.
+  wineserver -p </dev/null >/dev/null 2>&1
   wine cmd /c exit 0 >/dev/null 2>&1
 }
 
@@ -57,15 +56,10 @@ unregisterRecorder() {
   wine reg delete "HKLM\\Software\\Classes\\CLSID\\$classId" /f >/dev/null
 }
 
-# Starts the program in the folder, or through a shortcut; sets originX/originY to its client
-# area on the screen.
+# Starts the program in the folder; sets originX/originY to its client area on the screen.
 start() {
-  if [ -n "${2:-}" ]; then
-    wine start "$(winepath -w "$2")" >/dev/null 2>&1
-  else
-    (cd "$1" && exec wine "$program" >/dev/null 2>&1) &
-    programPid=$!
-  fi
+  (cd "$1" && exec wine "$program" >/dev/null 2>&1) &
+  programPid=$!
   local shown
   shown=$(probe wait "$caption" 20) || { fail "no window titled '$caption'"; return 1; }
   [ "$(echo "$shown" | cut -d' ' -f2,3)" = "$clientSize" ] || fail "client area: $shown"
@@ -117,7 +111,7 @@ createFromRow7ByKeys() {
 
 if [ -n "$installed" ]; then
   folder=$installed
-  start "$folder" "$shortcut"
+  start "$folder"
 else
   folder=$work/Labels
   mkdir -p "$folder"
