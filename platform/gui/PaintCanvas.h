@@ -13,6 +13,9 @@
 enum TTextFormat : unsigned {
   tfSingleLine = 0,      // left, top, one line
   tfCentredWrap = 1u << 0,  // centred both ways, wrapped at word boundaries
+  // One line, left, centred down on the screen's own pixels: rows of a height that maps to a
+  // fraction of a pixel keep their text in the same place each.
+  tfVCentre = 1u << 1,
 };
 
 // The opacity of a faded picture, out of 255: about a third.

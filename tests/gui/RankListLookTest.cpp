@@ -9,7 +9,7 @@
 
 namespace {
 
-// Records fills, frames and text; text is 13 pixels high and 6 per byte wide.
+// Records fills, frames and text.
 struct TRecordingCanvas : TPaintCanvas {
   struct TFill {
     TRect Area;
@@ -19,6 +19,7 @@ struct TRecordingCanvas : TPaintCanvas {
     TRect Area;
     std::string Text;
     TColor Color;
+    unsigned Format;
   };
   std::vector<TFill> Fills, Frames;
   std::vector<TText> Texts;
@@ -29,8 +30,8 @@ struct TRecordingCanvas : TPaintCanvas {
   void SetPixel(int, int, TColor) override {}
   void DrawBitmap(int, int, const TBitmap&) override {}
   void DrawPicture(int, int, const TPicture&, bool) override {}
-  void TextOut(const TRect& r, const std::string& text, const TFont& font, unsigned) override {
-    Texts.push_back({r, text, font.Color});
+  void TextOut(const TRect& r, const std::string& text, const TFont& font, unsigned format) override {
+    Texts.push_back({r, text, font.Color, format});
   }
   TRect TextBounds(const TRect& room, const std::string& text, const TFont&, unsigned) override {
     return Bounds(room.Left, room.Top, 6 * int(text.size()), 13);
@@ -47,10 +48,9 @@ TEST(RankListLook, RowsFillAndTextFollowTheSelection) {
     ASSERT_EQ(1u, canvas.Texts.size());
     EXPECT_EQ("KT5106", canvas.Texts[0].Text);
     EXPECT_EQ(selected ? RGB(255, 255, 255) : RGB(0, 0, 0), canvas.Texts[0].Color);
-    // Two pixels in from the left; 13 pixels of text in a 19-pixel row start 3 down.
-    EXPECT_EQ(3, canvas.Texts[0].Area.Left);
-    EXPECT_EQ(23, canvas.Texts[0].Area.Top);
-    EXPECT_EQ(13, canvas.Texts[0].Area.Height());
+    // Two pixels in from the left, centred down the row on the screen's own pixels.
+    EXPECT_EQ(Rect(3, 20, 200, 39), canvas.Texts[0].Area);
+    EXPECT_EQ(unsigned(tfVCentre), canvas.Texts[0].Format);
   }
 }
 

@@ -287,6 +287,21 @@ previewAcrossMinimise() {
   settled "$1" || fail "preview: the first call did not end"
   click 383 308
 }
+# The preview over row 6 covers row 8: one quick move and click there selects row 8 on the first
+# press, which hides the preview until the pointer moves again; create then makes KT5108.
+clickThroughPreview() {
+  xdotool mousemove $((originX + 100)) $((originY + 216)); sleep 0.1
+  xdotool mousemove $((originX + 101)) $((originY + 216)); sleep 1.5
+  expectPixel 90 254 "255 255 225" "preview over row 8"
+  xdotool mousemove $((originX + 90)) $((originY + 254)) click 1
+  sleep 1.5
+  [ "$(probe popups "$caption")" = 0 ] || fail "click through the preview: the preview stayed after the press"
+  away
+  expectPixel 268 254 "$highlight" "row 8 selected through the preview"
+  expectPixel 268 216 "255 255 255" "row 6 no longer selected"
+  click 383 308
+  expectTemplate "$folder" "$1" KT5108
+}
 
 if [ -z "$installed" ]; then
   folder=$work/Labels
@@ -298,6 +313,7 @@ if [ -z "$installed" ]; then
     "Space on the focused create button|0|spaceOnButton|1"
     "twenty creates|0|twentyCreates|20"
     "preview across a minimise and a restore|4000|previewAcrossMinimise|2"
+    "click through the preview|0|clickThroughPreview|1"
   )
   for row in "${cases[@]}"; do
     IFS='|' read -r name delay steps adds <<<"$row"

@@ -330,8 +330,9 @@ TEST_F(Win32Capture, AFailingWindowProcedureShowsTheStopBoxAndTheProgramGoesOn) 
 
 }  // namespace
 
-// The preview asks whether the pointer is over the list where it shows, itself not counting.
-TEST_F(Win32Capture, PointerIsInsideOnlyWhereTheControlShowsThePopupNotCounting) {
+// The preview lets the pointer through to the window below it, and asks whether the pointer is
+// over the list where it shows.
+TEST_F(Win32Capture, PointerPassesThroughThePopupAndIsInsideOnlyWhereTheControlShows) {
   TForm form(nullptr);
   form.SetClientSize(200, 100);
   auto* button = new TBitBtn(&form);
@@ -343,6 +344,7 @@ TEST_F(Win32Capture, PointerIsInsideOnlyWhereTheControlShowsThePopupNotCounting)
   popup.SetBounds(corner.X + 50, corner.Y + 20, 40, 30);
   popup.Peer().SetVisible(true);
   const POINT underPopup{corner.X + 60, corner.Y + 30};
+  EXPECT_EQ(WindowFromPoint(underPopup), static_cast<TWin32Peer&>(button->Peer()).Window());
 
   const auto pointerAt = [&](int x, int y) {
     SetCursorPos(x, y);

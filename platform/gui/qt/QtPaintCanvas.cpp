@@ -59,7 +59,15 @@ void TQtPaintCanvas::DrawPicture(int x, int y, const TPicture& picture, bool fad
 void TQtPaintCanvas::TextOut(const TRect& r, const std::string& text, const TFont& font, unsigned format) {
   FPainter.setFont(ToQFont(font));
   FPainter.setPen(ToQColor(font.Color));
-  FPainter.drawText(ToQRect(r), QtTextFlags(format), QString::fromStdString(text));
+  const QString shown = QString::fromStdString(text);
+  if (format & tfVCentre) {
+    // Qt paints in logical pixels: centred there, in whole pixels.
+    const QRect used = FPainter.fontMetrics().boundingRect(ToQRect(r), QtTextFlags(format), shown);
+    const int top = r.Top + (r.Height() - used.height()) / 2;
+    FPainter.drawText(QRect(r.Left, top, r.Width(), used.height()), QtTextFlags(format), shown);
+    return;
+  }
+  FPainter.drawText(ToQRect(r), QtTextFlags(format), shown);
 }
 
 TRect TQtPaintCanvas::TextBounds(const TRect& room, const std::string& text, const TFont& font, unsigned format) {

@@ -15,14 +15,16 @@ UINT DrawTextFlags(unsigned format) {
                                 : DT_LEFT | DT_TOP | DT_SINGLELINE | DT_NOPREFIX | DT_EXPANDTABS;
 }
 
-// The wrapped text's own rectangle, centred in `room` both ways as a centred paragraph is.
+// The text's own rectangle in `room`: a wrapped paragraph centred both ways, a centred line down
+// only, any other line at the top left.
 TRect MeasureText(HDC dc, const TRect& room, const std::wstring& text, unsigned format) {
   RECT measured = ToWinRect(room);
   DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &measured, DrawTextFlags(format) | DT_CALCRECT);
   const int width = measured.right - measured.left;
   const int height = measured.bottom - measured.top;
-  if (!(format & tfCentredWrap)) return Bounds(room.Left, room.Top, width, height);
-  return Bounds(room.Left + (room.Width() - width) / 2, room.Top + (room.Height() - height) / 2, width, height);
+  const int top = format & (tfCentredWrap | tfVCentre) ? room.Top + (room.Height() - height) / 2 : room.Top;
+  const int left = format & tfCentredWrap ? room.Left + (room.Width() - width) / 2 : room.Left;
+  return Bounds(left, top, width, height);
 }
 
 // Rows of 24-bit pixels, top to bottom, each padded to four bytes, drawn at (x, y) one to one.
@@ -123,7 +125,7 @@ void TGdiPaintCanvas::TextOut(const TRect& area, const std::string& text, const 
   SetBkMode(FDC, TRANSPARENT);
   SetTextColor(FDC, font.Color);
   RECT box = ToWinRect(r);
-  if (format & tfCentredWrap) {
+  if (format & (tfCentredWrap | tfVCentre)) {
     // DrawText centres lines across but not the block down: start it where it is centred.
     const TRect block = MeasureText(FDC, r, wide, format);
     box.top = block.Top;

@@ -90,6 +90,9 @@ void TWin32Peer::CreateOwnWindow() {
   } else if (FStyle.Popup) {
     windowStyle |= WS_POPUP;
     exStyle |= WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE | WS_EX_TOPMOST;
+    // A transparent layered window is passed over when input finds its window, on the first
+    // press too (answering WM_NCHITTEST lost that press under Wine).
+    if (!FStyle.AcceptsMouse) exStyle |= WS_EX_LAYERED | WS_EX_TRANSPARENT;
   } else {
     windowStyle |= WS_CHILD | WS_CLIPSIBLINGS;
     parent = ParkingWindow();
@@ -100,6 +103,13 @@ void TWin32Peer::CreateOwnWindow() {
   SetWindowLongPtrW(FWindow, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
   if (!SetWindowLongPtrW(FWindow, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&TWin32Peer::WindowProc))) {
     const EWin32Error error("SetWindowLongPtrW");
+    DestroyWindow(FWindow);
+    FWindow = nullptr;
+    throw error;
+  }
+  // Layered, it shows nothing until told how: fully opaque, painted as any other window.
+  if ((exStyle & WS_EX_LAYERED) && !SetLayeredWindowAttributes(FWindow, 0, 255, LWA_ALPHA)) {
+    const EWin32Error error("SetLayeredWindowAttributes");
     DestroyWindow(FWindow);
     FWindow = nullptr;
     throw error;
@@ -340,14 +350,9 @@ TPoint TWin32Peer::ClientToScreen(TPoint point) const {
 bool TWin32Peer::PointerInside() const {
   POINT at;
   if (!FWindow || !GetCursorPos(&at) || IsIconic(GetAncestor(FWindow, GA_ROOT))) return false;
+  // A popup that lets input through is passed over: the window found is the one below it.
   const HWND under = WindowFromPoint(at);
-  if (under == FWindow || IsChild(FWindow, under)) return true;
-  // The preview over the control does not take the pointer from it.
-  const TWin32Peer* popup = FromWindow(under);
-  if (!popup || !popup->FStyle.Popup || popup->FStyle.AcceptsMouse) return false;
-  RECT own;
-  GetWindowRect(FWindow, &own);
-  return PtInRect(&own, at);
+  return under == FWindow || IsChild(FWindow, under);
 }
 
 bool TWin32Peer::Unchanged(const TRect& area) const {
