@@ -237,11 +237,13 @@ TEST_F(ArticlePreview, EveryInputAndLeavingTheEntriesHideIt) {
        }},
       {"a key in the list", [&] { QTest::keyClick(&List(), Qt::Key_Down); }},
       {"a key on the help button", [&] { QTest::keyClick(QtWidget(*form->RzBitBtn2), Qt::Key_Shift); }},
-      // It opens the list's menu, which the test closes again.
+      // It opens the list's menu, which the test closes as soon as it shows, however late.
       {"a right press in the list", [&] {
-         QTimer::singleShot(0, [] {
+         QTimer closer;
+         QObject::connect(&closer, &QTimer::timeout, [] {
            if (QWidget* menu = QApplication::activePopupWidget()) QTest::keyClick(menu, Qt::Key_Escape);
          });
+         closer.start(10);
          QTest::mouseClick(List().viewport(), Qt::RightButton, {}, Centre(5));
          // The offscreen platform leaves the activation with the closed menu, where a display gives
          // it back to the window.
