@@ -1,13 +1,10 @@
 #include "MessageDialogAccessible.h"
 
-#include <oleacc.h>
-
 #include <string>
 
-namespace {
+#include "AccessibleObjectBase.h"
 
-// oleacc's import library resolves IID_IAccessible to an import thunk, not the identifier.
-const IID AccessibleIid = {0x618736e0, 0x3c3d, 0x11cf, {0x81, 0x0c, 0x00, 0xaa, 0x00, 0x38, 0x9b, 0x71}};
+namespace {
 
 enum : long { TextId = 1, ButtonId = 2 };
 
@@ -18,35 +15,9 @@ BSTR WindowTextBstr(HWND window) {
 }
 
 // Child ids: 0 the dialog, 1 its text, 2 its button; the parts are simple elements.
-class TMessageDialogObject final : public IAccessible {
+class TMessageDialogObject final : public TAccessibleObjectBase {
  public:
   TMessageDialogObject(HWND dialog, HWND text, HWND button) : FDialog(dialog), FText(text), FButton(button) {}
-
-  HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void** object) override {
-    if (!object) return E_POINTER;
-    if (riid == IID_IUnknown || riid == IID_IDispatch || riid == AccessibleIid) {
-      *object = static_cast<IAccessible*>(this);
-      AddRef();
-      return S_OK;
-    }
-    *object = nullptr;
-    return E_NOINTERFACE;
-  }
-  ULONG STDMETHODCALLTYPE AddRef() override { return InterlockedIncrement(&FReferences); }
-  ULONG STDMETHODCALLTYPE Release() override {
-    const LONG left = InterlockedDecrement(&FReferences);
-    if (left == 0) delete this;
-    return left;
-  }
-  HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT* count) override {
-    if (count) *count = 0;
-    return S_OK;
-  }
-  HRESULT STDMETHODCALLTYPE GetTypeInfo(UINT, LCID, ITypeInfo**) override { return E_NOTIMPL; }
-  HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) override { return E_NOTIMPL; }
-  HRESULT STDMETHODCALLTYPE Invoke(DISPID, REFIID, LCID, WORD, DISPPARAMS*, VARIANT*, EXCEPINFO*, UINT*) override {
-    return E_NOTIMPL;
-  }
 
   HRESULT STDMETHODCALLTYPE get_accParent(IDispatch** parent) override {
     if (!parent) return E_POINTER;
@@ -178,7 +149,6 @@ class TMessageDialogObject final : public IAccessible {
     return S_FALSE;
   }
 
-  LONG FReferences = 1;
   HWND FDialog, FText, FButton;
 };
 

@@ -1,9 +1,8 @@
 #include "Win32Accessible.h"
 
-#include <oleacc.h>
-
 #include <map>
 
+#include "AccessibleObjectBase.h"
 #include "RankListPeer.h"
 #include "Win32Convert.h"
 #include "Win32Peer.h"
@@ -11,9 +10,6 @@
 #include "platform/gui/Control.h"
 
 namespace {
-
-// oleacc's import library resolves IID_IAccessible to an import thunk, not the identifier.
-const IID AccessibleIid = {0x618736e0, 0x3c3d, 0x11cf, {0x81, 0x0c, 0x00, 0xaa, 0x00, 0x38, 0x9b, 0x71}};
 
 LONG ToMsaaRole(TAccessibleRole role) {
   switch (role) {
@@ -77,39 +73,11 @@ std::map<const TWin32Peer*, TAccessibleObject*> objects;
 TAccessibleObject* ObjectOf(TControl& control);
 
 // Child ids: 0 is the control itself, 1..n its shown children, then its items.
-class TAccessibleObject final : public IAccessible {
+class TAccessibleObject final : public TAccessibleObjectBase {
  public:
   explicit TAccessibleObject(TControl& control) : FControl(&control) {}
   void Disconnect() { FControl = nullptr; }
 
-  // IUnknown
-  HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void** object) override {
-    if (!object) return E_POINTER;
-    if (riid == IID_IUnknown || riid == IID_IDispatch || riid == AccessibleIid) {
-      *object = static_cast<IAccessible*>(this);
-      AddRef();
-      return S_OK;
-    }
-    *object = nullptr;
-    return E_NOINTERFACE;
-  }
-  ULONG STDMETHODCALLTYPE AddRef() override { return InterlockedIncrement(&FReferences); }
-  ULONG STDMETHODCALLTYPE Release() override {
-    const LONG left = InterlockedDecrement(&FReferences);
-    if (left == 0) delete this;
-    return left;
-  }
-
-  // IDispatch: clients call IAccessible directly.
-  HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT* count) override {
-    if (count) *count = 0;
-    return S_OK;
-  }
-  HRESULT STDMETHODCALLTYPE GetTypeInfo(UINT, LCID, ITypeInfo**) override { return E_NOTIMPL; }
-  HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) override { return E_NOTIMPL; }
-  HRESULT STDMETHODCALLTYPE Invoke(DISPID, REFIID, LCID, WORD, DISPPARAMS*, VARIANT*, EXCEPINFO*, UINT*) override {
-    return E_NOTIMPL;
-  }
 
   // IAccessible
   HRESULT STDMETHODCALLTYPE get_accParent(IDispatch** parent) override {
@@ -312,7 +280,6 @@ class TAccessibleObject final : public IAccessible {
     return S_FALSE;
   }
 
-  LONG FReferences = 1;
   TControl* FControl;
 };
 
