@@ -45,7 +45,12 @@ LRESULT CALLBACK TWin32EditPeer::EditProc(HWND window, UINT message, WPARAM wPar
 
 void TWin32EditPeer::SetBounds(const TRect& bounds) {
   TWin32Peer::SetBounds(bounds);
-  MoveWindow(FEdit, 0, 0, bounds.Width(), bounds.Height(), TRUE);
+  // The field fills the control's window in the screen's pixels. Bounds are set again when the
+  // density changes, and so is the font.
+  RECT client{};
+  GetClientRect(Window(), &client);
+  MoveWindow(FEdit, 0, 0, client.right, client.bottom, TRUE);
+  ApplyFont();
 }
 
 void TWin32EditPeer::SetEnabled(bool enabled) {
@@ -61,7 +66,12 @@ bool TWin32EditPeer::Focused() const {
 }
 
 void TWin32EditPeer::SetFont(const TFont& font) {
-  SendMessageW(FEdit, WM_SETFONT, reinterpret_cast<WPARAM>(FontHandle(font)), TRUE);
+  FFont = font;
+  ApplyFont();
+}
+
+void TWin32EditPeer::ApplyFont() {
+  if (FFont) SendMessageW(FEdit, WM_SETFONT, reinterpret_cast<WPARAM>(FontHandle(*FFont, Map().Scale)), TRUE);
 }
 
 void TWin32EditPeer::SetText(const std::string& text) { SetWindowTextW(FEdit, Wide(text).c_str()); }

@@ -2,6 +2,8 @@
 // Escape and Tab go on to the control's window as keys of the layer; the rest is the EDIT's.
 #pragma once
 
+#include <optional>
+
 #include "Win32Peer.h"
 
 class TWin32EditPeer final : public TWin32Peer {
@@ -24,7 +26,10 @@ class TWin32EditPeer final : public TWin32Peer {
 
  private:
   static LRESULT CALLBACK EditProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+  // The field's font at the density of the window it is in.
+  void ApplyFont();
 
   HWND FEdit;
   WNDPROC FEditProc;
+  std::optional<TFont> FFont;
 };
