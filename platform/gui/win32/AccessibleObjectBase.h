@@ -1,5 +1,6 @@
 // What every IAccessible object of this backend has alike: its reference count, the interfaces it
-// answers to, and an IDispatch that clients never use (they call IAccessible directly).
+// answers to, an IDispatch that clients never use (they call IAccessible directly), and the
+// properties none of them has (help, description, shortcut, navigation, renaming).
 #pragma once
 
 #include "Win32Api.h"
@@ -40,8 +41,29 @@ class TAccessibleObjectBase : public IAccessible {
     return E_NOTIMPL;
   }
 
+  // IAccessible, what no object here has.
+  HRESULT STDMETHODCALLTYPE get_accDescription(VARIANT, BSTR* text) override { return Nothing(text); }
+  HRESULT STDMETHODCALLTYPE get_accHelp(VARIANT, BSTR* text) override { return Nothing(text); }
+  HRESULT STDMETHODCALLTYPE get_accHelpTopic(BSTR* file, VARIANT, long* topic) override {
+    if (topic) *topic = 0;
+    return Nothing(file);
+  }
+  HRESULT STDMETHODCALLTYPE get_accKeyboardShortcut(VARIANT, BSTR* text) override { return Nothing(text); }
+  HRESULT STDMETHODCALLTYPE accNavigate(long, VARIANT, VARIANT* end) override {
+    if (end) VariantInit(end);
+    return E_NOTIMPL;
+  }
+  HRESULT STDMETHODCALLTYPE put_accName(VARIANT, BSTR) override { return E_NOTIMPL; }
+  HRESULT STDMETHODCALLTYPE put_accValue(VARIANT, BSTR) override { return E_NOTIMPL; }
+
  protected:
   virtual ~TAccessibleObjectBase() = default;
+  // A text property with no text.
+  static HRESULT Nothing(BSTR* text) {
+    if (!text) return E_POINTER;
+    *text = nullptr;
+    return S_FALSE;
+  }
 
  private:
   LONG FReferences = 1;

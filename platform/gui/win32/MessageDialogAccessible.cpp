@@ -45,13 +45,6 @@ class TMessageDialogObject final : public TAccessibleObjectBase {
     return S_OK;
   }
   HRESULT STDMETHODCALLTYPE get_accValue(VARIANT, BSTR* value) override { return Nothing(value); }
-  HRESULT STDMETHODCALLTYPE get_accDescription(VARIANT, BSTR* text) override { return Nothing(text); }
-  HRESULT STDMETHODCALLTYPE get_accHelp(VARIANT, BSTR* text) override { return Nothing(text); }
-  HRESULT STDMETHODCALLTYPE get_accHelpTopic(BSTR* file, VARIANT, long* topic) override {
-    if (topic) *topic = 0;
-    return Nothing(file);
-  }
-  HRESULT STDMETHODCALLTYPE get_accKeyboardShortcut(VARIANT, BSTR* text) override { return Nothing(text); }
   HRESULT STDMETHODCALLTYPE get_accRole(VARIANT id, VARIANT* role) override {
     if (!role) return E_POINTER;
     VariantInit(role);
@@ -106,10 +99,6 @@ class TMessageDialogObject final : public TAccessibleObjectBase {
     *height = area.bottom - area.top;
     return S_OK;
   }
-  HRESULT STDMETHODCALLTYPE accNavigate(long, VARIANT, VARIANT* end) override {
-    if (end) VariantInit(end);
-    return E_NOTIMPL;
-  }
   HRESULT STDMETHODCALLTYPE accHitTest(long x, long y, VARIANT* hit) override {
     if (!hit) return E_POINTER;
     VariantInit(hit);
@@ -128,8 +117,6 @@ class TMessageDialogObject final : public TAccessibleObjectBase {
     PostMessageW(FDialog, WM_COMMAND, IDOK, reinterpret_cast<LPARAM>(FButton));
     return S_OK;
   }
-  HRESULT STDMETHODCALLTYPE put_accName(VARIANT, BSTR) override { return E_NOTIMPL; }
-  HRESULT STDMETHODCALLTYPE put_accValue(VARIANT, BSTR) override { return E_NOTIMPL; }
 
  private:
   static long Part(const VARIANT& id) { return id.vt == VT_I4 && id.lVal >= 0 && id.lVal <= ButtonId ? id.lVal : -1; }
@@ -142,11 +129,6 @@ class TMessageDialogObject final : public TAccessibleObjectBase {
       case ButtonId: return FButton;
       default: return nullptr;
     }
-  }
-  static HRESULT Nothing(BSTR* text) {
-    if (!text) return E_POINTER;
-    *text = nullptr;
-    return S_FALSE;
   }
 
   HWND FDialog, FText, FButton;

@@ -121,13 +121,6 @@ class TAccessibleObject final : public TAccessibleObjectBase {
       return S_OK;
     });
   }
-  HRESULT STDMETHODCALLTYPE get_accDescription(VARIANT, BSTR* text) override { return Nothing(text); }
-  HRESULT STDMETHODCALLTYPE get_accHelp(VARIANT, BSTR* text) override { return Nothing(text); }
-  HRESULT STDMETHODCALLTYPE get_accHelpTopic(BSTR* file, VARIANT, long* topic) override {
-    if (topic) *topic = 0;
-    return Nothing(file);
-  }
-  HRESULT STDMETHODCALLTYPE get_accKeyboardShortcut(VARIANT, BSTR* text) override { return Nothing(text); }
   HRESULT STDMETHODCALLTYPE get_accRole(VARIANT id, VARIANT* role) override {
     return Answer(id, role, [&](int item) {
       role->vt = VT_I4;
@@ -183,10 +176,6 @@ class TAccessibleObject final : public TAccessibleObjectBase {
     *height = area.Height();
     return S_OK;
   }
-  HRESULT STDMETHODCALLTYPE accNavigate(long, VARIANT, VARIANT* end) override {
-    if (end) VariantInit(end);
-    return E_NOTIMPL;
-  }
   HRESULT STDMETHODCALLTYPE accHitTest(long x, long y, VARIANT* hit) override {
     if (!hit) return E_POINTER;
     VariantInit(hit);
@@ -210,8 +199,6 @@ class TAccessibleObject final : public TAccessibleObjectBase {
     Application().Guard([&] { FControl->DoAccessibleAction(); });
     return S_OK;
   }
-  HRESULT STDMETHODCALLTYPE put_accName(VARIANT, BSTR) override { return E_NOTIMPL; }
-  HRESULT STDMETHODCALLTYPE put_accValue(VARIANT, BSTR) override { return E_NOTIMPL; }
 
   long ItemId(int item) const { return static_cast<long>(Children().size()) + item + 1; }
 
@@ -248,11 +235,6 @@ class TAccessibleObject final : public TAccessibleObjectBase {
     if (index < 0) return E_INVALIDARG;
     if (index > 0 && ItemOf(index) < 0) return E_INVALIDARG;  // ask the child's own object
     return answer(ItemOf(index));
-  }
-  static HRESULT Nothing(BSTR* text) {
-    if (!text) return E_POINTER;
-    *text = nullptr;
-    return S_FALSE;
   }
   static HRESULT ChildIdVariant(VARIANT* out, long id) {
     out->vt = VT_I4;
