@@ -9,16 +9,14 @@
 # Usage: NsisInstallerTest.sh <cpack> <build dir> <version> <source Shablons folder>
 #        <ProgramBlackBoxTest.sh> <word_recorder_server.exe> <window_probe.exe> <argument_recorder.exe>
 #        <resource_reader.exe> <company>
-set -euo pipefail
 cpack=$1 build=$2 version=$3 templates=$4 blackBox=$5 recorder=$6 probe=$7 opener=$8 reader=$9
 company=${10}
+source "$(dirname "$0")/WineHarness.sh"
 # Wine reads command lines and file names in the locale's character set.
 export LC_ALL=C.UTF-8
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-failures=0
-fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
 
 "$cpack" -G NSIS --config "$build/CPackConfig.cmake" -B "$work" >"$work/cpack.log" 2>&1 ||
   { cat "$work/cpack.log" >&2; exit 1; }
@@ -57,7 +55,6 @@ expectReg() {
   value=$(regValue "$1")
   [ "$value" = "$2" ] || fail "$1 is '$value'"
 }
-probe() { wine "$probe" "$@" 2>/dev/null | tr -d '\r'; }
 
 # /D and _?= take the rest of the command line, spaces included, unquoted and last; wine would
 # quote them as one argument, cmd passes the line as it is.

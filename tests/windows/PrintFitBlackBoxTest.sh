@@ -5,21 +5,16 @@
 # document for a correction, the article's template again for none, and a test sheet.
 # Usage: PrintFitBlackBoxTest.sh <TavreloPrint.exe> <word_recorder_server.exe> <window_probe.exe>
 #        <Shablons folder> [<folder for screenshots>]
-set -euo pipefail
 program=$(realpath "$1") recorder=$(realpath "$2") probe=$(realpath "$3") templates=$(realpath "$4")
 shots=${5:-}
+source "$(dirname "$0")/WineHarness.sh"
 
 caption='TavreloPrint '
-classId='{6A1E5C2B-3F4D-4E8A-9B7C-1D2E3F4A5B6E}'
 store='HKCU\Software\TavreloPrint'
 work=$(mktemp -d)
-failures=0
-fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
-probe() { wine "$probe" "$@" 2>/dev/null | tr -d '\r'; }
 cleanup() {
   probe close "$caption" >/dev/null || true
-  wine reg delete 'HKLM\Software\Classes\Word.Application' /f >/dev/null 2>&1 || true
-  wine reg delete "HKLM\\Software\\Classes\\CLSID\\$classId" /f >/dev/null 2>&1 || true
+  unregisterRecorder
   wine reg delete "$store" /f >/dev/null 2>&1 || true
   rm -rf "$work"
 }
@@ -27,9 +22,7 @@ trap cleanup EXIT
 wine reg delete "$store" /f >/dev/null 2>&1 || true
 
 journal=$work/journal.log
-wine reg add 'HKLM\Software\Classes\Word.Application\CLSID' /ve /d "$classId" /f >/dev/null
-wine reg add "HKLM\\Software\\Classes\\CLSID\\$classId\\LocalServer32" /ve \
-  /d "\"$(winepath -w "$recorder")\" \"$(winepath -w "$journal")\"" /f >/dev/null
+registerRecorder "$journal"
 
 folder=$work/Labels
 mkdir -p "$folder"

@@ -5,19 +5,15 @@
 # opener in the prefix named by WINEPREFIX. An installed program is started in its install folder.
 # Usage: ProgramBlackBoxTest.sh <TavreloPrint.exe> <word_recorder_server.exe> <window_probe.exe>
 #        <argument_recorder.exe> <Shablons folder> [<install folder>]
-set -euo pipefail
 program=$(realpath "$1") recorder=$(realpath "$2") probe=$(realpath "$3") opener=$(realpath "$4")
 templates=$(realpath "$5") installed=${6:-}
+source "$(dirname "$0")/WineHarness.sh"
 
 caption='TavreloPrint '
 title=Tavreloprint
 windowColour='3 80 160' panelColour='0 80 160' bandColour='252 237 34' highlight='0 120 215'
-classId='{6A1E5C2B-3F4D-4E8A-9B7C-1D2E3F4A5B6E}'
 work=$(mktemp -d)
-failures=0
 clientSize='476 409'
-fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
-probe() { wine "$probe" "$@" 2>/dev/null | tr -d '\r'; }
 schemes=(https mailto)
 cleanup() {
   probe close "$caption" >/dev/null || true
@@ -26,8 +22,7 @@ cleanup() {
     wine reg delete "HKLM\\Software\\Classes\\$scheme" /f >/dev/null 2>&1 || true
     [ -f "$work/$scheme.reg" ] && wine reg import "$(winepath -w "$work/$scheme.reg")" >/dev/null 2>&1 || true
   done
-  wine reg delete 'HKLM\Software\Classes\Word.Application' /f >/dev/null 2>&1 || true
-  wine reg delete "HKLM\\Software\\Classes\\CLSID\\$classId" /f >/dev/null 2>&1 || true
+  unregisterRecorder
   rm -rf "$work"
   [ "$clientSize" = '476 409' ] || setDensity 96
 }
@@ -35,25 +30,12 @@ trap cleanup EXIT
 
 # The screen's dots per inch, as the prefix's display settings give them; the prefix restarts.
 setDensity() {
-  wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1" /f >/dev/null
+  wineReg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1" /f
   wineserver -k
   wineserver -w
   # The server outlives the test: it must not hold the test's output open, or CTest waits on it.
   wineserver -p </dev/null >/dev/null 2>&1
   wine cmd /c exit 0 >/dev/null 2>&1
-}
-
-# registerRecorder <journal> [--fail-add] [--add-delay <milliseconds>]
-registerRecorder() {
-  local journal=$1
-  shift
-  wine reg add 'HKLM\Software\Classes\Word.Application\CLSID' /ve /d "$classId" /f >/dev/null
-  wine reg add "HKLM\\Software\\Classes\\CLSID\\$classId\\LocalServer32" /ve \
-    /d "\"$(winepath -w "$recorder")\" \"$(winepath -w "$journal")\" $*" /f >/dev/null
-}
-unregisterRecorder() {
-  wine reg delete 'HKLM\Software\Classes\Word.Application' /f >/dev/null
-  wine reg delete "HKLM\\Software\\Classes\\CLSID\\$classId" /f >/dev/null
 }
 
 # Starts the program in the folder; sets originX/originY to its client area on the screen.
@@ -158,9 +140,9 @@ click 100 216
 opened=$work/opened.txt
 for scheme in "${schemes[@]}"; do
   wine reg export "HKLM\\Software\\Classes\\$scheme" "$(winepath -w "$work/$scheme.reg")" /y >/dev/null 2>&1 || true
-  wine reg add "HKLM\\Software\\Classes\\$scheme" /v 'URL Protocol' /d '' /f >/dev/null
-  wine reg add "HKLM\\Software\\Classes\\$scheme\\shell\\open\\command" /ve \
-    /d "\"$(winepath -w "$opener")\" \"$(winepath -w "$opened")\" \"%1\"" /f >/dev/null
+  wineReg add "HKLM\\Software\\Classes\\$scheme" /v 'URL Protocol' /d '' /f
+  wineReg add "HKLM\\Software\\Classes\\$scheme\\shell\\open\\command" /ve \
+    /d "\"$(winepath -w "$opener")\" \"$(winepath -w "$opened")\" \"%1\"" /f
 done
 click 442 28
 click 110 358

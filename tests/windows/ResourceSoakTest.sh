@@ -6,34 +6,27 @@
 # fails.
 # Usage: ResourceSoakTest.sh <TavreloPrint.exe> <word_recorder_server.exe> <window_probe.exe>
 #        <resource_probe.exe> <Shablons folder>
-set -euo pipefail
 program=$(realpath "$1") recorder=$(realpath "$2") probe=$(realpath "$3") counter=$(realpath "$4")
 templates=$(realpath "$5")
+source "$(dirname "$0")/WineHarness.sh"
 
 caption='TavreloPrint ' title=Tavreloprint highlight='0 120 215'
-classId='{6A1E5C2B-3F4D-4E8A-9B7C-1D2E3F4A5B6E}'
 gestures=1000 presses=100
 # Growth that still counts as flat: far below one object per press or per gesture.
 allowance=10
 work=$(mktemp -d)
 journal=$work/journal.log
 stopServer=$work/stop
-failures=0
-fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
-probe() { wine "$probe" "$@" 2>/dev/null | tr -d '\r'; }
 cleanup() {
   probe close "$caption" >/dev/null || true
   touch "$stopServer"
-  wine reg delete 'HKLM\Software\Classes\Word.Application' /f >/dev/null 2>&1 || true
-  wine reg delete "HKLM\\Software\\Classes\\CLSID\\$classId" /f >/dev/null 2>&1 || true
+  unregisterRecorder
   sleep 0.5
   rm -rf "$work"
 }
 trap cleanup EXIT
 
-wine reg add 'HKLM\Software\Classes\Word.Application\CLSID' /ve /d "$classId" /f >/dev/null
-wine reg add "HKLM\\Software\\Classes\\CLSID\\$classId\\LocalServer32" /ve \
-  /d "\"$(winepath -w "$recorder")\" \"$(winepath -w "$journal")\" --until \"$(winepath -w "$stopServer")\"" /f >/dev/null
+registerRecorder "$journal" --until "\"$(winepath -w "$stopServer")\""
 
 folder=$work/Labels
 mkdir -p "$folder"

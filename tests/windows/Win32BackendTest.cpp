@@ -17,6 +17,7 @@
 #include "platform/gui/Timer.h"
 #include "platform/gui/win32/RankListPeer.h"
 #include "platform/gui/win32/Win32Convert.h"
+#include "platform/gui/win32/Win32Dpi.h"
 #include "platform/gui/win32/Win32Peer.h"
 #include "platform/gui/win32/Win32WidgetSet.h"
 #include "tests/support/BoxRecorder.h"
@@ -326,6 +327,48 @@ TEST_F(Win32Capture, AFailingWindowProcedureShowsTheStopBoxAndTheProgramGoesOn) 
     }
   EXPECT_GT(ticks, 0);
   form.Peer().SetWindowEvents(&form);
+}
+
+// Moved to a screen of another density: the window goes where Windows suggests, at the size that
+// holds its client area at that density, and its child windows and what it draws grow with it.
+TEST_F(Win32Capture, AWindowMovedToADenserScreenGrowsWithItsChildrenAndDrawing) {
+  TForm form(nullptr);
+  form.SetClientSize(200, 100);
+  form.SetColor(RGB(0, 80, 160));
+  auto* button = new TBitBtn(&form);
+  button->SetParent(&form);
+  button->SetBounds(20, 10, 60, 30);
+  auto* shape = new TShape(&form);
+  shape->SetParent(&form);
+  shape->SetBounds(100, 50, 20, 20);
+  shape->SetBrushColor(RGB(252, 237, 34));
+  form.Show();
+  const HWND window = static_cast<TWin32Peer&>(form.Peer()).Window();
+  ASSERT_EQ(WindowScale(window).Dpi, TDpiScale::Standard) << "the prefix is not at 96 dpi";
+
+  RECT suggested{40, 30, 40 + 320, 30 + 200};
+  SendMessageW(window, WM_DPICHANGED, MAKEWPARAM(144, 144), reinterpret_cast<LPARAM>(&suggested));
+
+  RECT placed;
+  GetWindowRect(window, &placed);
+  const RECT frame = FrameForClient(300, 150, window, TDpiScale{144});
+  EXPECT_EQ(placed.left, 40);
+  EXPECT_EQ(placed.top, 30);
+  EXPECT_EQ(placed.right - placed.left, frame.right - frame.left);
+  EXPECT_EQ(placed.bottom - placed.top, frame.bottom - frame.top);
+  EXPECT_EQ(form.ClientWidth(), 200) << "the layout stays in logical pixels";
+
+  RECT buttonArea;
+  GetWindowRect(static_cast<TWin32Peer&>(button->Peer()).Window(), &buttonArea);
+  MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&buttonArea), 2);
+  EXPECT_EQ(FromWinRect(buttonArea), Bounds(30, 15, 90, 45));
+
+  // The shape covers device pixels 150 to 180 now; before, it ended at 120.
+  const TPixelView view = form.Peer().Capture(Rect(0, 0, 300, 150));
+  EXPECT_EQ(PixelAt(view, 155, 80), RGB(252, 237, 34));
+  EXPECT_EQ(PixelAt(view, 178, 103), RGB(252, 237, 34));
+  EXPECT_EQ(PixelAt(view, 145, 80), RGB(0, 80, 160));
+  EXPECT_EQ(PixelAt(view, 182, 80), RGB(0, 80, 160));
 }
 
 }  // namespace
