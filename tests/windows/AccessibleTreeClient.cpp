@@ -10,6 +10,7 @@
 #include <windows.h>
 #include <oleacc.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -131,6 +132,7 @@ const TNode* Find(const std::vector<TNode>& nodes, long role, const std::wstring
 struct TEvent {
   DWORD Type;
   std::wstring Name;
+  HWND Window;
 };
 std::vector<TEvent> events;
 
@@ -145,7 +147,7 @@ void CALLBACK OnWinEvent(HWINEVENTHOOK, DWORD type, HWND window, LONG objectId, 
     SysFreeString(text);
     object->Release();
   }
-  events.push_back({type, name});
+  events.push_back({type, name, window});
 }
 
 // Pumps messages until an event of `type` whose name starts with `prefix` came, or time is up.
@@ -452,13 +454,17 @@ int wmain() {
     for (int tries = 0; tries < 100 && IsWindowVisible(message); ++tries) Pump(100);
   }
 
-  // The correction dialog of the menu's second item.
+  // The correction dialog of the menu's second item, announced as a dialog when it starts and ends.
+  events.clear();
+  const HWINEVENTHOOK dialogHook = SetWinEventHook(EVENT_SYSTEM_DIALOGSTART, EVENT_SYSTEM_DIALOGEND, nullptr, OnWinEvent,
+                                                   process, 0, WINEVENT_OUTOFCONTEXT);
   Mouse(x, y, MOUSEEVENTF_RIGHTDOWN, MOUSEEVENTF_RIGHTUP);
   WaitForWindow(thread, ROLE_SYSTEM_MENUPOPUP, L"");
   PressKey(thread, VK_END);
   PressKey(thread, VK_RETURN);
   const HWND correction = WaitForWindow(thread, ROLE_SYSTEM_DIALOG, L"Поправка печати — ");
   Check(correction != nullptr, L"the correction dialog is a dialog named by its title");
+  Check(WaitForEvent(EVENT_SYSTEM_DIALOGSTART, L"Поправка печати — "), L"the correction dialog raises its start event");
   if (correction) {
     IAccessible* object = ObjectOfWindow(correction);
     nodes = TreeOf(object);
@@ -479,7 +485,13 @@ int wmain() {
     PressKey(thread, VK_ESCAPE);
     for (int tries = 0; tries < 100 && IsWindowVisible(correction); ++tries) Pump(100);
     Check(!IsWindowVisible(correction), L"Esc closes the correction dialog");
+    // The window may be gone by the time its name is asked: the event is known by its window.
+    Check(WaitForEvent(EVENT_SYSTEM_DIALOGEND, L"") &&
+              std::any_of(events.begin(), events.end(),
+                          [&](const TEvent& event) { return event.Type == EVENT_SYSTEM_DIALOGEND && event.Window == correction; }),
+          L"the correction dialog raises its end event");
   }
+  UnhookWinEvent(dialogHook);
   UnhookWinEvent(menuHook);
   UnhookWinEvent(focusHook);
 

@@ -162,6 +162,8 @@ void TWin32WidgetSet::RunModal(TControl& window) {
   std::pair<HWND, std::vector<HWND>> run{handle, {}};
   EnumThreadWindows(GetCurrentThreadId(), DisableOthers, reinterpret_cast<LPARAM>(&run));
   SetActiveWindow(handle);
+  // The system announces only dialogs of its own class; screen readers learn of this one the same way.
+  NotifyWinEvent(EVENT_SYSTEM_DIALOGSTART, handle, OBJID_CLIENT, CHILDID_SELF);
   MSG message;
   while (IsWindowVisible(handle)) {
     if (GetMessageW(&message, nullptr, 0, 0) <= 0) {
@@ -172,6 +174,7 @@ void TWin32WidgetSet::RunModal(TControl& window) {
     TranslateMessage(&message);
     DispatchMessageW(&message);
   }
+  NotifyWinEvent(EVENT_SYSTEM_DIALOGEND, handle, OBJID_CLIENT, CHILDID_SELF);
   for (HWND disabled : run.second) EnableWindow(disabled, TRUE);
   if (const HWND owner = GetWindow(handle, GW_OWNER)) SetActiveWindow(owner);
 }
