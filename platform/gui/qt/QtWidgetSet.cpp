@@ -11,6 +11,7 @@
 #include <QScreen>
 #include <QStyle>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include "ControlWidget.h"
 #include "DisplayCheck.h"
@@ -51,6 +52,12 @@ std::unique_ptr<TControlPeer> TQtWidgetSet::CreatePeer(TControl& control, const 
     widget->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                            Qt::WindowCloseButtonHint);
     widget->setWindowModality(Qt::ApplicationModal);
+    // Transient for the window it is opened over, as the message boxes are: window managers then
+    // keep it above that window rather than above the program's whole group.
+    if (QWidget* owner = QApplication::activeWindow()) {
+      widget->winId();
+      widget->windowHandle()->setTransientParent(owner->windowHandle());
+    }
   } else if (style.TopLevel) {
     widget = new TFormWidget(control);
     widget->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |

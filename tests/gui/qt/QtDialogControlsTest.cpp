@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <functional>
 #include <string>
 #include <vector>
@@ -135,4 +136,19 @@ TEST(QtDialog, TypingReplacesTheSelectedTextAndReturnAndEscapeReachTheDialog) {
   EXPECT_EQ(TModalResult::Cancel, dialog.Run([&](QLineEdit&) { QtWidget(dialog.Form)->close(); }));
   EXPECT_TRUE(QtWidget(dialog.Form)->windowFlags() & Qt::Dialog);
   EXPECT_EQ(Qt::ApplicationModal, QtWidget(dialog.Form)->windowModality());
+}
+
+// Opened over a window, the dialog is transient for that window, not only for the program: window
+// managers keep it above its window and centre it there.
+TEST(QtDialog, IsTransientForTheWindowItIsOpenedOver) {
+  TForm owner(nullptr);
+  owner.SetClientSize(200, 100);
+  owner.Show();
+  QWidget* ownerWidget = QtWidget(owner);
+  ownerWidget->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(ownerWidget));
+  TDialogWindow dialog;
+  const QWindow* window = QtWidget(dialog.Form)->windowHandle();
+  ASSERT_NE(nullptr, window);
+  EXPECT_EQ(ownerWidget->windowHandle(), window->transientParent());
 }
