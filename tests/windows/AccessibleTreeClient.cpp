@@ -218,12 +218,6 @@ std::wstring WindowText(HWND window) {
   return text;
 }
 
-std::vector<TNode> TreeOf(IAccessible* object) {
-  std::vector<TNode> nodes;
-  if (object) Walk(object, 0, nodes);
-  return nodes;
-}
-
 // The program's shown top-level window whose object has `role` and whose title starts with
 // `prefix`, waited for.
 HWND WaitForWindow(DWORD thread, long role, const std::wstring& prefix) {
@@ -410,9 +404,7 @@ int wmain() {
   const HWND preview = WaitForWindow(thread, ROLE_SYSTEM_TOOLTIP, L"KT5104 ");
   Check(preview != nullptr, L"the preview shows as a tooltip named \"KT5104 …\"");
   if (preview) {
-    IAccessible* object = ObjectOfWindow(preview);
-    nodes = TreeOf(object);
-    if (object) object->Release();
+    nodes = Tree(preview);
     std::printf("\n# the sheet preview under the pointer\n%s", TreeText(nodes).c_str());
   }
 
@@ -427,9 +419,7 @@ int wmain() {
   const HWND menu = WaitForWindow(thread, ROLE_SYSTEM_MENUPOPUP, L"");
   Check(menu != nullptr, L"the menu is a popup menu");
   if (menu) {
-    IAccessible* object = ObjectOfWindow(menu);
-    nodes = TreeOf(object);
-    if (object) object->Release();
+    nodes = Tree(menu);
     std::printf("\n# the list's context menu\n%s", TreeText(nodes).c_str());
     Check(CountRole(nodes, ROLE_SYSTEM_MENUITEM) == 2 && Find(nodes, ROLE_SYSTEM_MENUITEM, L"Пробный лист на обычной бумаге") &&
               Find(nodes, ROLE_SYSTEM_MENUITEM, L"Поправка печати…"),
@@ -444,9 +434,7 @@ int wmain() {
   const HWND message = WaitForWindow(thread, ROLE_SYSTEM_DIALOG, L"Tavreloprint");
   Check(message != nullptr, L"the message dialog is a dialog named by its title");
   if (message) {
-    IAccessible* object = ObjectOfWindow(message);
-    nodes = TreeOf(object);
-    if (object) object->Release();
+    nodes = Tree(message);
     std::printf("\n# the message dialog\n%s", TreeText(nodes).c_str());
     Check(Find(nodes, ROLE_SYSTEM_STATICTEXT, L"Не могу запустить MS Word"), L"the message dialog's text is static text");
     Check(Find(nodes, ROLE_SYSTEM_PUSHBUTTON, L"OK"), L"the message dialog's button is a push button");
@@ -466,9 +454,7 @@ int wmain() {
   Check(correction != nullptr, L"the correction dialog is a dialog named by its title");
   Check(WaitForEvent(EVENT_SYSTEM_DIALOGSTART, L"Поправка печати — "), L"the correction dialog raises its start event");
   if (correction) {
-    IAccessible* object = ObjectOfWindow(correction);
-    nodes = TreeOf(object);
-    if (object) object->Release();
+    nodes = Tree(correction);
     std::printf("\n# the correction dialog\n%s", TreeText(nodes).c_str());
     for (const wchar_t* name : {L"Сдвиг вправо, мм", L"Сдвиг вниз, мм"}) {
       Check(Find(nodes, ROLE_SYSTEM_STATICTEXT, name), std::wstring(L"the label ") + name);
