@@ -18,10 +18,10 @@
 namespace {
 
 template <typename T>
-T* Make(TWinControl* parent, int left, int top) {
+T* Make(TWinControl* parent, int left, int top, int width = 20, int height = 10) {
   auto* control = new T(parent);
   control->SetParent(parent);
-  control->SetBounds(left, top, 20, 10);
+  control->SetBounds(left, top, width, height);
   return control;
 }
 
@@ -88,17 +88,13 @@ TEST(AccessibleTree, KindsGiveRolesCaptionsGiveNamesAndDecorationsStayOut) {
 TEST(AccessibleTree, ALabelAndItsFieldAreOneLine) {
   TForm form(nullptr);
   form.SetCaption("Окно");
-  auto* field = Make<TEdit>(&form, 150, 14);
-  field->SetBounds(150, 14, 80, 23);
+  auto* field = Make<TEdit>(&form, 150, 14, 80, 23);
   field->SetAccessibleName("Поле");
-  auto* label = Make<TLabel>(&form, 12, 18);
-  label->SetBounds(12, 18, 130, 16);
+  auto* label = Make<TLabel>(&form, 12, 18, 130, 16);
   label->SetCaption("Подпись");
-  auto* tall = Make<TImage>(&form, 250, 0);
-  tall->SetBounds(250, 0, 40, 100);
+  auto* tall = Make<TImage>(&form, 250, 0, 40, 100);
   tall->SetAccessibleName("Высокая");
-  auto* below = Make<TLabel>(&form, 0, 40);
-  below->SetBounds(0, 40, 100, 16);
+  auto* below = Make<TLabel>(&form, 0, 40, 100, 16);
   below->SetCaption("Ниже");
   form.Show();
   EXPECT_EQ(

@@ -260,6 +260,20 @@ HWND WaitForWindow(DWORD thread, long role, const std::wstring& prefix) {
   return search.Found;
 }
 
+// WaitForWindow, checked as `what`; the window's tree is printed under `heading` and left in
+// `nodes`, empty when the window did not come.
+HWND ShownWindow(DWORD thread, long role, const std::wstring& prefix, const std::wstring& what, const char* heading,
+                 std::vector<TNode>& nodes) {
+  const HWND window = WaitForWindow(thread, role, prefix);
+  Check(window != nullptr, what);
+  nodes.clear();
+  if (window) {
+    nodes = Tree(window);
+    std::printf("\n# %s\n%s", heading, TreeText(nodes).c_str());
+  }
+  return window;
+}
+
 // Pointer input as a user gives it, at a screen point.
 void Mouse(int x, int y, DWORD press, DWORD release) {
   SetCursorPos(x, y);
@@ -401,12 +415,8 @@ int wmain() {
   const int x = entry.left + 40, y = (entry.top + entry.bottom) / 2;
   Check(entry.bottom > entry.top, L"entry 4 has a place on the screen");
   Mouse(x, y, 0, 0);
-  const HWND preview = WaitForWindow(thread, ROLE_SYSTEM_TOOLTIP, L"KT5104 ");
-  Check(preview != nullptr, L"the preview shows as a tooltip named \"KT5104 …\"");
-  if (preview) {
-    nodes = Tree(preview);
-    std::printf("\n# the sheet preview under the pointer\n%s", TreeText(nodes).c_str());
-  }
+  ShownWindow(thread, ROLE_SYSTEM_TOOLTIP, L"KT5104 ", L"the preview shows as a tooltip named \"KT5104 …\"",
+              "the sheet preview under the pointer", nodes);
 
   // The context menu, as a screen reader finds it: by its popup event.
   events.clear();
@@ -416,26 +426,19 @@ int wmain() {
       SetWinEventHook(EVENT_OBJECT_FOCUS, EVENT_OBJECT_FOCUS, nullptr, OnWinEvent, process, 0, WINEVENT_OUTOFCONTEXT);
   Mouse(x, y, MOUSEEVENTF_RIGHTDOWN, MOUSEEVENTF_RIGHTUP);
   Check(WaitForEvent(EVENT_SYSTEM_MENUPOPUPSTART, L""), L"the menu raises its popup event");
-  const HWND menu = WaitForWindow(thread, ROLE_SYSTEM_MENUPOPUP, L"");
-  Check(menu != nullptr, L"the menu is a popup menu");
-  if (menu) {
-    nodes = Tree(menu);
-    std::printf("\n# the list's context menu\n%s", TreeText(nodes).c_str());
+  if (ShownWindow(thread, ROLE_SYSTEM_MENUPOPUP, L"", L"the menu is a popup menu", "the list's context menu", nodes))
     Check(CountRole(nodes, ROLE_SYSTEM_MENUITEM) == 2 && Find(nodes, ROLE_SYSTEM_MENUITEM, L"Пробный лист на обычной бумаге") &&
               Find(nodes, ROLE_SYSTEM_MENUITEM, L"Поправка печати…"),
           L"the menu has its two items, named");
-  }
   PressDown(thread);
   Check(WaitForEvent(EVENT_OBJECT_FOCUS, L"Пробный лист на обычной бумаге"), L"Down in the menu: a focus event for its first item");
   PressKey(thread, VK_RETURN);
   Check(WaitForEvent(EVENT_SYSTEM_MENUPOPUPEND, L""), L"the menu raises its end event");
 
   // No word processor here: the test sheet ends in the message dialog.
-  const HWND message = WaitForWindow(thread, ROLE_SYSTEM_DIALOG, L"Tavreloprint");
-  Check(message != nullptr, L"the message dialog is a dialog named by its title");
+  const HWND message = ShownWindow(thread, ROLE_SYSTEM_DIALOG, L"Tavreloprint",
+                                   L"the message dialog is a dialog named by its title", "the message dialog", nodes);
   if (message) {
-    nodes = Tree(message);
-    std::printf("\n# the message dialog\n%s", TreeText(nodes).c_str());
     Check(Find(nodes, ROLE_SYSTEM_STATICTEXT, L"Не могу запустить MS Word"), L"the message dialog's text is static text");
     Check(Find(nodes, ROLE_SYSTEM_PUSHBUTTON, L"OK"), L"the message dialog's button is a push button");
     PostMessageW(message, WM_COMMAND, IDOK, 0);
@@ -450,12 +453,11 @@ int wmain() {
   WaitForWindow(thread, ROLE_SYSTEM_MENUPOPUP, L"");
   PressKey(thread, VK_END);
   PressKey(thread, VK_RETURN);
-  const HWND correction = WaitForWindow(thread, ROLE_SYSTEM_DIALOG, L"Поправка печати — ");
-  Check(correction != nullptr, L"the correction dialog is a dialog named by its title");
+  const HWND correction = ShownWindow(thread, ROLE_SYSTEM_DIALOG, L"Поправка печати — ",
+                                      L"the correction dialog is a dialog named by its title", "the correction dialog",
+                                      nodes);
   Check(WaitForEvent(EVENT_SYSTEM_DIALOGSTART, L"Поправка печати — "), L"the correction dialog raises its start event");
   if (correction) {
-    nodes = Tree(correction);
-    std::printf("\n# the correction dialog\n%s", TreeText(nodes).c_str());
     for (const wchar_t* name : {L"Сдвиг вправо, мм", L"Сдвиг вниз, мм"}) {
       Check(Find(nodes, ROLE_SYSTEM_STATICTEXT, name), std::wstring(L"the label ") + name);
       const TNode* field = Find(nodes, ROLE_SYSTEM_TEXT, name);

@@ -26,7 +26,6 @@ class THideWatcher final : public QObject {
 
 void RunUntilHidden(QWidget& widget) {
   if (!widget.isVisible()) return;
-  // Without a window manager nobody gives the window the box was opened over its keyboard back.
   const QPointer<QWidget> owner = QApplication::activeWindow();
   QEventLoop loop;
   THideWatcher watcher(loop);
@@ -34,5 +33,9 @@ void RunUntilHidden(QWidget& widget) {
   widget.installEventFilter(&watcher);
   loop.exec();
   if (watched) watched->removeEventFilter(&watcher);
-  if (owner && owner != watched && owner->isVisible() && !owner->isMinimized()) owner->activateWindow();
+  if (owner != watched) GiveKeyboardBack(owner);
+}
+
+void GiveKeyboardBack(const QPointer<QWidget>& owner) {
+  if (owner && owner->isVisible() && !owner->isMinimized()) owner->activateWindow();
 }

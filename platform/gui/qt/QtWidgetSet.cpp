@@ -28,13 +28,11 @@
 
 namespace {
 
-// Runs a modal box over the active window, then gives that window the keyboard back. Without a
-// window manager nobody else does: the focus would stay on the root window, and the window would
-// stay inactive until clicked.
+// Runs a modal box over the active window, then gives that window the keyboard back.
 void ExecGivingFocusBack(QDialog& box) {
   const QPointer<QWidget> owner = box.parentWidget();
   box.exec();
-  if (owner && owner->isVisible() && !owner->isMinimized()) owner->activateWindow();
+  GiveKeyboardBack(owner);
 }
 
 }  // namespace
