@@ -5,7 +5,7 @@
 #include "app/office/OfficeExitWatch.h"
 #include "Palette.h"
 #include "app/office/OfficeTask.h"
-#include "app/office/TemplateLaunch.h"
+#include "app/office/DocumentLaunch.h"
 #include "app/preview/ArticlePreview.h"
 #include "app/printfit/PrintFitMenu.h"
 #include "mirror/Mirror.h"

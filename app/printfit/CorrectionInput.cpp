@@ -1,6 +1,6 @@
 #include "CorrectionInput.h"
 
-#include "app/printfit/PrintCorrection.h"
+#include "app/PrintCorrection.h"
 
 #include <cstdlib>
 #include <string_view>

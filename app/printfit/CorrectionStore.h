@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "app/printfit/PrintCorrection.h"
+#include "app/PrintCorrection.h"
 #include "platform/printing/PrinterQuery.h"
 
 // The printer's name, or "any printer" without one.

@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "app/office/OfficeTask.h"
-#include "app/office/TemplateLaunch.h"
+#include "app/office/DocumentLaunch.h"
 #include "app/printfit/CorrectionDialog.h"
 #include "app/printfit/CorrectionStore.h"
 #include "platform/gui/Application.h"

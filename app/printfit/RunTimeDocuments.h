@@ -6,7 +6,7 @@
 #include <filesystem>
 
 #include "app/Catalogue.h"
-#include "app/printfit/PrintCorrection.h"
+#include "app/PrintCorrection.h"
 
 // Each writes its file unless the same bytes are there already (the word processor may hold an
 // earlier one open) and returns its path. Throws std::runtime_error with the Russian text to show.

@@ -8,11 +8,11 @@
 #include <fstream>
 #include <stdexcept>
 
-#include "app/office/TemplateLaunch.h"
+#include "app/office/DocumentLaunch.h"
 #include "app/printfit/CorrectionStore.h"
 #include "app/printfit/LabelSheetRtf.h"
 #include "platform/automation/AutomationError.h"
-#include "platform/automation/Utf16.h"
+#include "platform/text/Utf16.h"
 #include "tests/automation/FakeSoffice.h"
 #include "tests/automation/RecordingServer.h"
 #include "tests/printing/FakePrinterQuery.h"

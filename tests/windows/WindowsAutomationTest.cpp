@@ -9,7 +9,7 @@
 #include <thread>
 #include <vector>
 
-#include "app/office/TemplateLaunch.h"
+#include "app/office/DocumentLaunch.h"
 #include "platform/automation/AutomationError.h"
 #include "platform/automation/AutomationObject.h"
 #include "platform/automation/ComApartment.h"

@@ -1,5 +1,5 @@
 // The call sequence of the create-template button and of the test sheet.
-#include "app/office/TemplateLaunch.h"
+#include "app/office/DocumentLaunch.h"
 
 #include <algorithm>
 #include <functional>

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "app/office/TemplatePath.h"
+#include "platform/folders/WorkingFolder.h"
 
 // Creates "Word.Application", makes it visible and adds a document based on the template of
 // articleCode: the shipped one under the current directory while the default printer's stored

@@ -1,5 +1,5 @@
 // UTF-8 <-> UTF-16 with undecodable bytes carried as lone surrogates.
-#include "platform/automation/Utf16.h"
+#include "platform/text/Utf16.h"
 
 #include <cstdint>
 

@@ -1,11 +1,11 @@
 // The template path from the working directory and the article code.
-#include "app/office/TemplatePath.h"
+#include "platform/folders/WorkingFolder.h"
 
 #include <cerrno>
 #include <stdexcept>
 #include <system_error>
 
-#include "platform/automation/Utf16.h"
+#include "platform/text/Utf16.h"
 
 #ifdef _WIN32
 #include <windows.h>
