@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "app/FeatureHooks.h"
 #include "platform/gui/BitBtn.h"
 #include "platform/gui/Form.h"
 #include "platform/gui/Image.h"
@@ -83,6 +84,8 @@ class TForm1 : public TForm {
   static void LoadLogo(TImage& image);
 
   std::string ArticleCode;
+  // What the features plugged in below offer one another and the create button.
+  TFeatureHooks Hooks;
   TMirror* PanelMirror = nullptr;
   // The control on the main panel that had the keyboard focus when the help page opened.
   TControl* MainPanelFocus = nullptr;

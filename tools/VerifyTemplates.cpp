@@ -20,7 +20,7 @@
 #include "tools/CheckerboardCells.h"
 #include "tools/GridMeasure.h"
 #include "tools/OutlineMeasure.h"
-#include "app/printfit/CorrectedLabelGrid.h"
+#include "app/CorrectedLabelGrid.h"
 #include "app/LabelGrid.h"
 #include "tools/PgmImage.h"
 

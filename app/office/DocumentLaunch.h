@@ -1,17 +1,14 @@
-// The main action: the word processor creates a document from the article's template.
+// The main action's call sequence: the word processor creates a document from a given file.
 #pragma once
 
+#include <functional>
 #include <string>
 
-#include "platform/folders/WorkingFolder.h"
-
-// Creates "Word.Application", makes it visible and adds a document based on the template of
-// articleCode: the shipped one under the current directory while the default printer's stored
-// correction is zero, else the grid moved by the correction, written into the user's cache folder. Returns false, having done nothing else, when the
-// application object cannot be created (the caller then says "Не могу запустить MS Word").
-// Failures of the later steps propagate as TAutomationError, what() being the text to show.
-// Every reference is released before returning or unwinding; the word processor keeps running.
-bool LaunchWordTemplate(const std::string& articleCode);
-
-// The same sequence with the article's test sheet, written into the user's cache folder.
-bool LaunchTestSheet(const std::string& articleCode);
+// Creates "Word.Application", makes it visible and adds a document based on the file that
+// `documentPath` names, asked only once the word processor shows, so whatever goes wrong in
+// finding or writing the file is shown with it on screen. Returns false, having done nothing
+// else, when the application object cannot be created (the caller then says "Не могу запустить
+// MS Word"). Failures of the later steps, `documentPath`'s included, propagate as thrown, an
+// automation failure as TAutomationError, what() being the text to show. Every reference is
+// released before returning or unwinding; the word processor keeps running.
+bool LaunchDocument(const std::function<std::u16string()>& documentPath);

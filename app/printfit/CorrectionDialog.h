@@ -14,14 +14,17 @@ class TLabel;
 
 class TCorrectionDialog : public TModalForm {
  public:
-  // `printer` names the printer in the title line; the fields start at the given values.
-  TCorrectionDialog(TComponent* owner, const std::string& printer, int rightTenthsMm, int downTenthsMm);
+  // `printer` names the printer in the title line; the fields start at the given values. A
+  // `storedProblem` (why the stored correction could not be read) is said in a line above them.
+  TCorrectionDialog(TComponent* owner, const std::string& printer, int rightTenthsMm, int downTenthsMm,
+                    const std::string& storedProblem = {});
   std::string ClassName() const override { return "TCorrectionDialog"; }
 
   // The accepted values, once OK closed the dialog.
   int RightTenthsMm() const { return FRightTenthsMm; }
   int DownTenthsMm() const { return FDownTenthsMm; }
 
+  TLabel* StoredProblem;
   TEdit* RightEdit;
   TEdit* DownEdit;
   TLabel* RightError;

@@ -3,9 +3,9 @@
 #include "app/printfit/LabelSheetRtf.h"
 
 #include <cmath>
-#include <cstdio>
 
-#include "app/printfit/CorrectedLabelGrid.h"
+#include "app/MillimetreText.h"
+#include "app/CorrectedLabelGrid.h"
 #include "app/printfit/TestSheetLayout.h"
 #include "platform/text/Utf8.h"
 
@@ -41,20 +41,7 @@ std::string Text(const std::string& utf8) {
   return out;
 }
 
-std::string Millimetres(int hundredths) {
-  char text[16];
-  std::snprintf(text, sizeof text, "%d,%02d", hundredths / 100, hundredths % 100);
-  return text;
-}
-
-std::string MillimetresOneDecimal(double mm) {
-  char text[16];
-  std::snprintf(text, sizeof text, "%.1f", mm);
-  std::string out = text;
-  for (char& c : out)
-    if (c == '.') c = ',';
-  return out;
-}
+std::string MillimetresOneDecimal(double mm) { return MillimetreText(static_cast<int>(std::lround(mm * 10)) * 10, 1); }
 
 // Arial is on every Windows machine and maps to the metric-equal Liberation Sans elsewhere.
 // Style 1 is the cells' text, style 2 the paragraph the word processor keeps after a table: hidden
@@ -135,7 +122,7 @@ std::string Legend(int id, const TLabelArticle& article, const TTestSheetLayout&
   const std::string y = MillimetresOneDecimal(layout.HorizontalMarkMm);
   const std::string text =
       Paragraph("Пробный лист " + std::string(article.Code) + ": этикетки " +
-                    Millimetres(article.WidthHundredthsMm) + " x " + Millimetres(article.HeightHundredthsMm) +
+                    MillimetreText(article.WidthHundredthsMm, 2) + " x " + MillimetreText(article.HeightHundredthsMm, 2) +
                     " мм, " + std::to_string(article.LabelsPerSheet) + " на листе",
                 true) +
       Paragraph("1. Напечатайте этот лист на обычной бумаге в масштабе 100 % (в окне печати выберите "

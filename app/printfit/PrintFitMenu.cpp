@@ -2,14 +2,17 @@
 
 #include <optional>
 
-#include "app/office/OfficeTask.h"
+#include "app/Catalogue.h"
 #include "app/office/DocumentLaunch.h"
+#include "app/office/OfficeTask.h"
 #include "app/printfit/CorrectionDialog.h"
 #include "app/printfit/CorrectionStore.h"
+#include "app/printfit/RunTimeDocuments.h"
 #include "platform/gui/Application.h"
 #include "platform/gui/PopupMenu.h"
 #include "platform/gui/RankListBox.h"
 #include "platform/printing/PrinterQuery.h"
+#include "platform/text/Utf16.h"
 
 TPrintFitMenu::TPrintFitMenu(TComponent* owner, TRankListBox& list, const std::string& articleCode,
                              std::function<void()> officeStarted)
@@ -29,7 +32,9 @@ TPrintFitMenu::~TPrintFitMenu() { FList.OnContextMenu = nullptr; }
 
 void TPrintFitMenu::PrintTestSheet() {
   // As the create button: a busy word processor takes no second sheet.
-  RunOfficeTask([articleCode = FArticleCode] { return LaunchTestSheet(articleCode); },
+  const TLabelArticle* article = FindArticle(FArticleCode);
+  if (!article) return;
+  RunOfficeTask([article] { return LaunchDocument([article] { return PathToUtf16(TestSheetFile(*article)); }); },
                 [officeStarted = FOfficeStarted](bool started) {
                   if (!started)
                     Application().MessageDlg("Не могу запустить MS Word");
@@ -41,9 +46,9 @@ void TPrintFitMenu::PrintTestSheet() {
 void TPrintFitMenu::EditCorrection() {
   const std::optional<TDefaultPrinter> printer = PrinterQuery().DefaultPrinter();
   const std::string key = CorrectionPrinterKey(printer);
-  const TPrintCorrection stored = LoadCorrection(key);
-  TCorrectionDialog dialog(nullptr, printer ? printer->Name : "любой принтер", stored.RightTenthsMm,
-                           stored.DownTenthsMm);
+  const TStoredCorrection stored = LoadStoredCorrection(key);
+  TCorrectionDialog dialog(nullptr, printer ? printer->Name : "любой принтер", stored.Value.RightTenthsMm,
+                           stored.Value.DownTenthsMm, stored.Problem);
   if (dialog.ShowModal() == TModalResult::Ok)
     SaveCorrection(key, TPrintCorrection{dialog.RightTenthsMm(), dialog.DownTenthsMm()});
 }

@@ -3,6 +3,7 @@
 // %LOCALAPPDATA%\TavreloPrint\ on Windows.
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 
 #include "app/Catalogue.h"
@@ -12,3 +13,7 @@
 // earlier one open) and returns its path. Throws std::runtime_error with the Russian text to show.
 std::filesystem::path CorrectedTemplateFile(const TLabelArticle& article, const TPrintCorrection& correction);
 std::filesystem::path TestSheetFile(const TLabelArticle& article);
+
+// Removes the folder's documents last written longer than `age` ago (one written again is new);
+// what cannot be removed stays. Safe beside the writing above, on another thread.
+void RemoveRunTimeDocumentsOlderThan(std::chrono::hours age);

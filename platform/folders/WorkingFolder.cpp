@@ -1,4 +1,4 @@
-// The template path from the working directory and the article code.
+// The working directory from the system, named even when it has been deleted.
 #include "platform/folders/WorkingFolder.h"
 
 #include <cerrno>
@@ -58,8 +58,4 @@ std::u16string CurrentDirectory() {
   buffer.resize(buffer.find('\0'));
   return ToUtf16(buffer);
 #endif
-}
-
-std::u16string TemplatePath(const std::u16string& directory, const std::string& articleCode) {
-  return directory + PathSeparator + u"Shablons" + PathSeparator + ToUtf16(articleCode) + u".dot";
 }

@@ -1,39 +1,31 @@
-// The corrections as one text file: a header line that marks it as ours, then one line per
-// printer, "<right> <down> <name>", the name with '%', CR and LF written as %XX.
+// A section as one text file: a header line that marks it as ours, then one line per name,
+// "<value> <name>", the name with '%', CR and LF written as %XX. Lines it cannot read are kept as
+// they are; a file edited on Windows (CRLF line ends, a byte order mark) reads as it was meant.
 #include <fcntl.h>
-#include <pwd.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdlib>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <map>
-#include <sstream>
+#include <iterator>
+#include <optional>
 #include <stdexcept>
+#include <vector>
 
-#include "app/printfit/CorrectionStore.h"
+#include "platform/folders/UserFolders.h"
+#include "platform/settings/SettingsStore.h"
 
 namespace {
 
-const char* const Header = "TavreloPrint print correction 1";
 constexpr std::uintmax_t LargestFile = 1 << 20;
+const std::string ByteOrderMark = "\xEF\xBB\xBF";
 
-std::filesystem::path SettingsFile() {
-  std::filesystem::path folder;
-  if (const char* config = std::getenv("XDG_CONFIG_HOME"); config && config[0] == '/') {
-    folder = config;
-  } else {
-    const char* home = std::getenv("HOME");
-    if (!home || home[0] != '/') {
-      const passwd* user = getpwuid(getuid());
-      home = user ? user->pw_dir : nullptr;
-    }
-    if (!home || home[0] != '/') return {};
-    folder = std::filesystem::path(home) / ".config";
-  }
-  return folder / "TavreloPrint" / "print-correction";
+std::filesystem::path SettingsFile(const TSettingsSection& section) {
+  const std::filesystem::path folder = UserConfigFolder();
+  if (folder.empty()) return {};
+  return folder / "TavreloPrint" / section.FileName;
 }
 
 std::string Escaped(const std::string& name) {
@@ -66,72 +58,143 @@ std::optional<std::string> Unescaped(const std::string& text) {
   return out;
 }
 
-// Every well-formed line of the file; nothing when the file is missing, too large or not ours.
-std::map<std::string, TPrintCorrection> ReadAll(const std::filesystem::path& file) {
-  std::map<std::string, TPrintCorrection> corrections;
-  std::error_code error;
-  if (file.empty() || !std::filesystem::is_regular_file(file, error) ||
-      std::filesystem::file_size(file, error) > LargestFile || error)
-    return corrections;
-  std::ifstream in(file, std::ios::binary);
-  std::string line;
-  if (!std::getline(in, line) || line != Header) return corrections;
-  while (std::getline(in, line)) {
-    const std::size_t first = line.find(' ');
-    const std::size_t second = first == std::string::npos ? first : line.find(' ', first + 1);
-    if (second == std::string::npos) continue;
-    const auto correction = ParseCorrectionText(std::string_view(line).substr(0, second));
-    const auto name = Unescaped(line.substr(second + 1));
-    if (correction && name) corrections[*name] = *correction;
+struct TLine {
+  std::string Raw;                  // as read, without its line end
+  std::optional<std::string> Name;  // none: a line this program cannot read
+  std::string Value;
+};
+
+struct TFile {
+  enum class TKind { Missing, Ours, Foreign, NotAFile };
+  TKind Kind = TKind::Missing;
+  std::vector<TLine> Lines;  // after the header
+};
+
+TLine ParsedLine(const TSettingsSection& section, std::string raw) {
+  TLine line{std::move(raw), std::nullopt, {}};
+  std::size_t space = std::string::npos;
+  for (int word = 0; word < section.ValueWords; ++word) {
+    const std::size_t start = space == std::string::npos ? 0 : space + 1;
+    space = line.Raw.find(' ', start);
+    if (space == std::string::npos || space == start) return line;
   }
-  return corrections;
+  if (auto name = Unescaped(line.Raw.substr(space + 1))) {
+    line.Name = std::move(name);
+    line.Value = line.Raw.substr(0, space);
+  }
+  return line;
 }
 
-[[noreturn]] void Fail(const std::filesystem::path& file, int error) {
-  throw std::runtime_error("Не удалось сохранить поправку печати в " + file.string() + ": " + std::strerror(error));
+TFile ReadFile(const TSettingsSection& section, const std::filesystem::path& path) {
+  TFile file;
+  std::error_code error;
+  const auto status = std::filesystem::status(path, error);
+  if (!std::filesystem::exists(status)) return file;
+  if (!std::filesystem::is_regular_file(status)) {
+    file.Kind = TFile::TKind::NotAFile;
+    return file;
+  }
+  file.Kind = TFile::TKind::Foreign;
+  if (std::filesystem::file_size(path, error) > LargestFile || error) return file;
+  std::ifstream in(path, std::ios::binary);
+  std::string text(std::istreambuf_iterator<char>(in), {});
+  if (!in.eof() && in.fail()) return file;
+  if (text.starts_with(ByteOrderMark)) text.erase(0, ByteOrderMark.size());
+  std::vector<std::string> lines;
+  for (std::size_t start = 0; start < text.size();) {
+    std::size_t end = text.find('\n', start);
+    if (end == std::string::npos) end = text.size();
+    std::string line = text.substr(start, end - start);
+    if (line.ends_with('\r')) line.pop_back();
+    lines.push_back(std::move(line));
+    start = end + 1;
+  }
+  if (lines.empty() || lines.front() != section.FileHeader) return file;
+  file.Kind = TFile::TKind::Ours;
+  for (std::size_t i = 1; i < lines.size(); ++i) file.Lines.push_back(ParsedLine(section, std::move(lines[i])));
+  return file;
+}
+
+// Beside the file, under a name no other file has.
+std::filesystem::path AsideName(const std::filesystem::path& file) {
+  std::filesystem::path aside = file.string() + ".unreadable";
+  for (int n = 2; std::filesystem::exists(aside); ++n) aside = file.string() + ".unreadable-" + std::to_string(n);
+  return aside;
+}
+
+[[noreturn]] void Fail(const TSettingsSection& section, const std::filesystem::path& file, int error) {
+  throw std::runtime_error(std::string("Не удалось сохранить ") + section.Subject + " в " + file.string() + ": " +
+                           std::strerror(error));
 }
 
 }  // namespace
 
-TPrintCorrection LoadCorrection(const std::string& printerKey) {
+TStoredSetting ReadSetting(const TSettingsSection& section, const std::string& name) {
+  TStoredSetting setting;
   try {
-    const auto corrections = ReadAll(SettingsFile());
-    const auto found = corrections.find(printerKey);
-    return found == corrections.end() ? TPrintCorrection{} : found->second;
+    const std::filesystem::path path = SettingsFile(section);
+    if (path.empty()) return setting;
+    const TFile file = ReadFile(section, path);
+    if (file.Kind == TFile::TKind::Foreign || file.Kind == TFile::TKind::NotAFile) {
+      setting.State = TStoredSetting::TState::Unreadable;
+      setting.Problem = file.Kind == TFile::TKind::Foreign ? "файл " + path.string() + " не в формате программы"
+                                                           : path.string() + " — не файл";
+      return setting;
+    }
+    for (const TLine& line : file.Lines)
+      if (line.Name == name) {
+        setting.State = TStoredSetting::TState::Present;
+        setting.Text = line.Value;
+      }
   } catch (const std::exception&) {
-    return {};
+    setting.State = TStoredSetting::TState::Unreadable;
+    setting.Problem = "файл настроек не читается";
   }
+  return setting;
 }
 
-void SaveCorrection(const std::string& printerKey, const TPrintCorrection& correction) {
-  const std::filesystem::path file = SettingsFile();
+void WriteSetting(const TSettingsSection& section, const std::string& name, const std::string& value) {
+  const std::filesystem::path file = SettingsFile(section);
   if (file.empty())
-    throw std::runtime_error("Не удалось сохранить поправку печати: не найдена домашняя папка пользователя");
-  auto corrections = ReadAll(file);
-  corrections[printerKey] = correction;
-  std::ostringstream text;
-  text << Header << "\n";
-  for (const auto& [name, value] : corrections) text << CorrectionText(value) << " " << Escaped(name) << "\n";
-  const std::string bytes = text.str();
+    throw std::runtime_error(std::string("Не удалось сохранить ") + section.Subject +
+                             ": не найдена домашняя папка пользователя");
+  TFile stored = ReadFile(section, file);
+  const std::string entry = value + " " + Escaped(name);
+  std::string bytes = std::string(section.FileHeader) + "\n";
+  bool written = false;
+  if (stored.Kind == TFile::TKind::Ours) {
+    for (const TLine& line : stored.Lines) {
+      if (line.Name == name) {
+        if (!written) bytes += entry + "\n";
+        written = true;
+      } else {
+        bytes += line.Raw + "\n";
+      }
+    }
+  }
+  if (!written) bytes += entry + "\n";
 
   std::error_code created;
   std::filesystem::create_directories(file.parent_path(), created);
-  if (created) Fail(file, created.value());
+  if (created) Fail(section, file, created.value());
   std::string temporary = file.string() + ".XXXXXX";
   const int fd = mkstemp(temporary.data());
-  if (fd < 0) Fail(file, errno);
-  std::size_t written = 0;
-  while (written < bytes.size()) {
-    const ssize_t n = write(fd, bytes.data() + written, bytes.size() - written);
+  if (fd < 0) Fail(section, file, errno);
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) break;
-    written += static_cast<std::size_t>(n);
+    done += static_cast<std::size_t>(n);
   }
-  const int error = written < bytes.size() ? errno ? errno : EIO : fsync(fd) != 0 ? errno : 0;
+  int error = done < bytes.size() ? errno ? errno : EIO : fsync(fd) != 0 ? errno : 0;
   close(fd);
+  if (error == 0 && stored.Kind == TFile::TKind::Foreign &&
+      std::rename(file.c_str(), AsideName(file).c_str()) != 0)
+    error = errno;
   if (error != 0 || std::rename(temporary.c_str(), file.c_str()) != 0) {
     const int failure = error != 0 ? error : errno;
     unlink(temporary.c_str());
-    Fail(file, failure);
+    Fail(section, file, failure);
   }
 }

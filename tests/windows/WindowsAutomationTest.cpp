@@ -9,6 +9,7 @@
 #include <thread>
 #include <vector>
 
+#include "app/ShippedTemplates.h"
 #include "app/office/DocumentLaunch.h"
 #include "platform/automation/AutomationError.h"
 #include "platform/automation/AutomationObject.h"
@@ -17,6 +18,11 @@
 #include "tests/windows/ComRecorder.h"
 
 namespace {
+
+// The create button's launch of the shipped template.
+bool LaunchWordTemplate(const std::string& code) {
+  return LaunchDocument([&] { return ShippedTemplatePath(code); });
+}
 
 // The recorder served from inside this process, and the one served by a separate process.
 const CLSID RecorderClassId = {0x6a1e5c2b, 0x3f4d, 0x4e8a, {0x9b, 0x7c, 0x1d, 0x2e, 0x3f, 0x4a, 0x5b, 0x6c}};
