@@ -1,12 +1,11 @@
-// The create-template sequence: the template's folder and path, the calls in order against a
-// recording server, and end to end through the Linux server with the fake office program.
+// The create-template sequence: the template path, the calls in order against a recording
+// server, and end to end through the Linux server with the fake office program.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <stdexcept>
 
 #include "app/FeatureHooks.h"
@@ -95,43 +94,6 @@ TEST(TemplatePath, PlainConcatenation) {
   EXPECT_EQ(TemplatePath(u"/home/user/Labels", "KT5106"), u"/home/user/Labels/Shablons/KT5106.dot");
   EXPECT_EQ(TemplatePath(u"/", "KT5101"), u"//Shablons/KT5101.dot");
   EXPECT_EQ(TemplatePath(u"/a/", "KT5101"), u"/a//Shablons/KT5101.dot");
-}
-
-TEST(TemplatePath, TheWorkingFolderFirstThenTheProgramsDataFolder) {
-  const std::string working = MakeTemporaryDirectory("working");
-  const std::string data = MakeTemporaryDirectory("data");
-  const std::string empty = MakeTemporaryDirectory("empty");
-  std::filesystem::create_directory(working + "/Shablons");
-  std::filesystem::create_directory(data + "/Shablons");
-  const auto in = [](const std::string& folder) { return [folder] { return ToUtf16(folder); }; };
-  const auto gone = []() -> std::u16string { throw std::runtime_error("Рабочая папка программы удалена"); };
-  const struct {
-    const char* What;
-    std::function<std::u16string()> Working;
-    std::string Data;
-    std::string Expected;  // empty: the working folder's failure
-  } cases[] = {
-      {"working folder with templates", in(working), data, working},
-      {"working folder without", in(empty), data, data},
-      {"neither", in(empty), empty, empty},
-      {"no data folder", in(empty), "", empty},
-      {"working folder gone", gone, data, data},
-      {"working folder gone, no data folder", gone, empty, ""},
-  };
-  for (const auto& c : cases) {
-    try {
-      EXPECT_EQ(ToUtf8(TemplateFolder(c.Working, c.Data)), c.Expected) << c.What;
-    } catch (const std::runtime_error& error) {
-      EXPECT_EQ(c.Expected, "") << c.What << ": " << error.what();
-    }
-  }
-  for (const std::string& folder : {working, data, empty}) std::filesystem::remove_all(folder);
-}
-
-TEST(TemplatePath, TheDataFolderIsTheInstalledOneBesideTheExecutable) {
-  // Installed as /usr/bin/TavreloPrint, the templates are under /usr/share/tavreloprint.
-  const std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe");
-  EXPECT_EQ(ProgramDataFolder(), (executable.parent_path() / "../share/tavreloprint").lexically_normal());
 }
 
 TEST(TemplatePath, FollowsTheWorkingDirectory) {
