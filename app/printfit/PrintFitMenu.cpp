@@ -49,6 +49,6 @@ void TPrintFitMenu::EditCorrection() {
   const TStoredCorrection stored = LoadStoredCorrection(key);
   TCorrectionDialog dialog(nullptr, printer ? printer->Name : "любой принтер", stored.Value.RightTenthsMm,
                            stored.Value.DownTenthsMm, stored.Problem);
-  if (dialog.ShowModal() == TModalResult::Ok)
-    SaveCorrection(key, TPrintCorrection{dialog.RightTenthsMm(), dialog.DownTenthsMm()});
+  dialog.OnAccept = [&key](int right, int down) { SaveCorrection(key, TPrintCorrection{right, down}); };
+  dialog.ShowModal();
 }

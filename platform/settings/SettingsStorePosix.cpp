@@ -6,7 +6,6 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -16,6 +15,7 @@
 
 #include "platform/folders/UserFolders.h"
 #include "platform/settings/SettingsStore.h"
+#include "platform/text/SystemReason.h"
 
 namespace {
 
@@ -124,7 +124,7 @@ std::filesystem::path AsideName(const std::filesystem::path& file) {
 
 [[noreturn]] void Fail(const TSettingsSection& section, const std::filesystem::path& file, int error) {
   throw std::runtime_error(std::string("Не удалось сохранить ") + section.Subject + " в " + file.string() + ": " +
-                           std::strerror(error));
+                           ErrnoReason(error));
 }
 
 }  // namespace

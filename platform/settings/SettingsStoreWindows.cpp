@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "platform/settings/SettingsStore.h"
+#include "platform/text/SystemReason.h"
 #include "platform/text/Utf16.h"
 
 namespace {
@@ -45,12 +46,12 @@ TStoredSetting ReadSetting(const TSettingsSection& section, const std::string& n
   LSTATUS status = RegGetValueW(HKEY_CURRENT_USER, key.c_str(), valueName.c_str(), RRF_RT_ANY | RRF_NOEXPAND,
                                 &type, nullptr, &size);
   if (status == ERROR_FILE_NOT_FOUND || status == ERROR_PATH_NOT_FOUND) return setting;
-  if (status != ERROR_SUCCESS) return unreadable("не читается (системная ошибка " + std::to_string(status) + ")");
+  if (status != ERROR_SUCCESS) return unreadable("не читается: " + WindowsErrorReason(static_cast<unsigned long>(status)));
   if (type != REG_SZ) return unreadable("имеет тип " + TypeName(type) + ", а не строку (REG_SZ)");
   std::wstring text(size / sizeof(wchar_t) + 1, L'\0');
   size = static_cast<DWORD>(text.size() * sizeof(wchar_t));
   status = RegGetValueW(HKEY_CURRENT_USER, key.c_str(), valueName.c_str(), RRF_RT_REG_SZ, nullptr, text.data(), &size);
-  if (status != ERROR_SUCCESS) return unreadable("не читается (системная ошибка " + std::to_string(status) + ")");
+  if (status != ERROR_SUCCESS) return unreadable("не читается: " + WindowsErrorReason(static_cast<unsigned long>(status)));
   text.resize(text.find(L'\0'));
   setting.State = TStoredSetting::TState::Present;
   setting.Text = ToUtf8(std::u16string(text.begin(), text.end()));
@@ -68,6 +69,6 @@ void WriteSetting(const TSettingsSection& section, const std::string& name, cons
     RegCloseKey(key);
   }
   if (status != ERROR_SUCCESS)
-    throw std::runtime_error(std::string("Не удалось сохранить ") + section.Subject +
-                             " в реестре (системная ошибка " + std::to_string(status) + ")");
+    throw std::runtime_error(std::string("Не удалось сохранить ") + section.Subject + " в реестре: " +
+                             WindowsErrorReason(static_cast<unsigned long>(status)));
 }
