@@ -13,6 +13,7 @@
 #include "app/printfit/PrintFitMenu.h"
 #include "platform/gui/Application.h"
 #include "platform/gui/BitBtn.h"
+#include "platform/gui/Label.h"
 #include "platform/gui/Edit.h"
 #include "platform/gui/PopupMenu.h"
 #include "platform/gui/RankListBox.h"
@@ -146,4 +147,25 @@ TEST_F(PrintFitMenu, AFailedSaveSaysWhyAndKeepsTheDialogOpenWithTheTypedValues) 
   Application().SetBoxInterceptor(nullptr);
   EXPECT_EQ(1u, boxes.size());
   EXPECT_EQ((TPrintCorrection{15, -5}), LoadCorrection("Office_Laser"));
+}
+
+TEST_F(PrintFitMenu, AStoredCorrectionThatCannotBeReadIsNamedInTheDialogAndKeptAside) {
+  const std::filesystem::path file = Folder / "TavreloPrint" / "print-correction";
+  std::filesystem::create_directories(file.parent_path());
+  std::ofstream(file, std::ios::binary) << "[General]\nOffice_Laser=15 -5\n";
+  EditInDialog([&](TCorrectionDialog& d) {
+    EXPECT_TRUE(d.StoredProblem->Visible());
+    EXPECT_EQ("Сохранённая поправка не прочитана: файл " + file.string() +
+                  " не в формате программы. Поля начинаются с 0.",
+              d.StoredProblem->Caption());
+    EXPECT_EQ("0", d.RightEdit->Text());
+    Retype(*d.RightEdit, "1");
+    d.OkButton->Click();
+  });
+  EXPECT_EQ((TPrintCorrection{10, 0}), LoadCorrection("Office_Laser"));
+  EXPECT_TRUE(std::filesystem::exists(file.string() + ".unreadable"));
+  EditInDialog([](TCorrectionDialog& d) {
+    EXPECT_FALSE(d.StoredProblem->Visible());
+    d.KeyDown(Key(TKey::Escape));
+  });
 }
