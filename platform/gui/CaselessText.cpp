@@ -2,6 +2,7 @@
 #include "platform/gui/CaselessText.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "platform/text/Utf8.h"
 
@@ -28,6 +29,7 @@ constexpr TStandIn StandIns[] = {
     {U'щ', 0, U'o'},    {U'ъ', 0, 0},      {U'ы', 0, U's'},    {U'ь', 0, U'm'},    {U'э', 0, 0},
     {U'ю', 0, 0},       {U'я', 0, U'z'},
 };
+static_assert(std::size(StandIns) == U'я' - U'а' + 1);
 
 bool TypedFor(char32_t typed, char32_t shown) {
   const char32_t t = FoldCase(typed), s = FoldCase(shown);
