@@ -30,19 +30,19 @@ void NoteInput(const MSG& message) {
 
 }  // namespace
 
-std::optional<int> RunMessageLoop(const TMessageLoop& loop) {
+std::optional<int> RunMessageLoop(HWND whileShown, HWND keysTo, const std::function<void()>& afterEach) {
   MSG message;
-  while (!loop.While || IsWindowVisible(loop.While)) {
+  while (!whileShown || IsWindowVisible(whileShown)) {
     if (GetMessageW(&message, nullptr, 0, 0) <= 0) {
       const int code = static_cast<int>(message.wParam);
-      if (loop.While) PostQuitMessage(code);
+      if (whileShown) PostQuitMessage(code);
       return code;
     }
-    if (loop.KeysTo && IsKeyMessage(message.message)) message.hwnd = loop.KeysTo;
+    if (keysTo && IsKeyMessage(message.message)) message.hwnd = keysTo;
     NoteInput(message);
     TranslateMessage(&message);
     DispatchMessageW(&message);
-    if (loop.AfterEach) loop.AfterEach();
+    if (afterEach) afterEach();
   }
   return std::nullopt;
 }

@@ -6,15 +6,8 @@
 
 #include "Win32Api.h"
 
-struct TMessageLoop {
-  // Runs while this window is shown; null: until the program quits.
-  HWND While = nullptr;
-  // A menu takes the keys wherever the focus is.
-  HWND KeysTo = nullptr;
-  // After each message.
-  std::function<void()> AfterEach;
-};
-
-// Runs until the loop's window is hidden (nothing) or the program quits (its exit code; a loop
-// for a window posts the quit again, for the loop around it).
-std::optional<int> RunMessageLoop(const TMessageLoop& loop);
+// Runs until `whileShown` is hidden (nothing) or the program quits (its exit code; a loop for a
+// window posts the quit again, for the loop around it); with no window, until the program quits.
+// A menu, `keysTo`, takes the keys wherever the focus is; `afterEach` runs after each message.
+std::optional<int> RunMessageLoop(HWND whileShown = nullptr, HWND keysTo = nullptr,
+                                  const std::function<void()>& afterEach = {});

@@ -10,13 +10,10 @@ void TWin32MenuPeer::RunLoop() {
   SetCapture(window);
   // Screen readers follow menus by these.
   NotifyWinEvent(EVENT_SYSTEM_MENUPOPUPSTART, window, OBJID_CLIENT, CHILDID_SELF);
-  const auto closed = RunMessageLoop({.While = window,
-                                       .KeysTo = window,
-                                       // Another program took the mouse: the menu closes, as menus do.
-                                       .AfterEach = [&] {
-                                         if (IsWindowVisible(window) && GetCapture() != window)
-                                           Application().Guard([&] { Control()->Hide(); });
-                                       }});
+  // Another program took the mouse: the menu closes, as menus do.
+  const auto closed = RunMessageLoop(window, window, [&] {
+    if (IsWindowVisible(window) && GetCapture() != window) Application().Guard([&] { Control()->Hide(); });
+  });
   // The program is ending: the menu goes.
   if (closed) Application().Guard([&] { Control()->Hide(); });
   if (GetCapture() == window) ReleaseCapture();

@@ -144,14 +144,14 @@ void TWin32WidgetSet::RunModal(TControl& window) {
   SetActiveWindow(handle);
   // The system announces only dialogs of its own class; screen readers learn of this one the same way.
   NotifyWinEvent(EVENT_SYSTEM_DIALOGSTART, handle, OBJID_CLIENT, CHILDID_SELF);
-  RunMessageLoop({.While = handle});
+  RunMessageLoop(handle);
   NotifyWinEvent(EVENT_SYSTEM_DIALOGEND, handle, OBJID_CLIENT, CHILDID_SELF);
   for (HWND disabled : run.second) EnableWindow(disabled, TRUE);
   if (const HWND owner = GetWindow(handle, GW_OWNER)) SetActiveWindow(owner);
 }
 
 int TWin32WidgetSet::Run() {
-  return RunMessageLoop({}).value_or(0);
+  return RunMessageLoop().value_or(0);
 }
 
 void TWin32WidgetSet::RunInBackground(std::function<void()> work, std::function<void()> done) {
