@@ -208,8 +208,8 @@ TEST(PreviewPopupModel, PlacesThePopupBesideWherePointerRestedInsideTheScreen) {
   }
 }
 
-// A 1024 x 768 screen at 144 dots per inch is 683 x 512 logical pixels: the 338 x 396 preview of
-// the list's rows beside the centred window stays on it and off the button.
+// A 1024 x 768 screen at 144 dots per inch is 683 x 512 logical pixels: a 338 x 396 popup of the
+// list's rows beside the centred window stays on it and off the button.
 TEST(PreviewPopupModel, KeepsOnALogicalScreenAndOffTheButtonAt144Dpi) {
   const TRect screen = Rect(0, 0, 683, 512);
   const TRect button = Bounds(396, 334, 180, 73);

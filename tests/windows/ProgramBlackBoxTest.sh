@@ -390,16 +390,17 @@ shot() { [ -z "${TAVRELO_SHOTS:-}" ] || import -window root "$TAVRELO_SHOTS/dpi-
 
 # The header's letters as at 96, and the reflection worked out on the scaled panel.
 headerRow() {
-  local scaledInk inkWidth inkHeight scaledWidth scaledHeight pair plain scaled
+  local scaledInk inkWidth inkHeight scaledWidth scaledHeight pair plain scaled off
   reflection=$(probe reflection "$caption" 15 "$(edge 2)" 0xA05003) || fail "reflection at $dpi dpi: $reflection"
   scaledInk=$(probe ink "$caption" "$(edge 6)" "$(edge 91)" "$(edge 80)" "$(edge 111)" 255 255 0) ||
     fail "no header text at $dpi dpi"
   read -r inkWidth inkHeight <<<"$headerInk"
   read -r scaledWidth scaledHeight <<<"$scaledInk"
+  # Within 4 pixels and 6 %: glyphs hinted at another size are not exactly as much larger.
   for pair in "$inkWidth $scaledWidth" "$inkHeight $scaledHeight"; do
     read -r plain scaled <<<"$pair"
-    [ $((96 * scaled - dpi * plain)) -ge -$((2 * dpi)) ] && [ $((96 * scaled - dpi * plain)) -le $((2 * dpi)) ] ||
-      fail "header text $headerInk at 96 dpi is $scaledInk at $dpi dpi"
+    off=$((100 * (96 * scaled - dpi * plain)))
+    [ "${off#-}" -le $((96 * 400 + 6 * dpi * plain)) ] || fail "header text $headerInk at 96 dpi is $scaledInk at $dpi dpi"
   done
 }
 
@@ -469,7 +470,7 @@ previewRow() {
     xdotool mousemove $(screenAt 101 "$y")
     sleep 0.1
     xdotool mousemove $(screenAt 102 "$y")
-    preview=$(waitPopup "-$(edge 300)") || { fail "$dpi dpi: no preview over row $row"; unregisterRecorder; continue; }
+    preview=$(waitPopup "-$(edge 150)") || { fail "$dpi dpi: no preview over row $row"; unregisterRecorder; continue; }
     read -r px py pw ph <<<"$preview"
     [ "$row" = 12 ] && shot preview
     [ "$px" -ge 0 ] && [ "$py" -ge 0 ] && [ $((px + pw)) -le "$sw" ] && [ $((py + ph)) -le "$sh" ] ||
