@@ -81,8 +81,11 @@ class TForm1 : public TForm {
                         const char* caption, TColor hotTrack);
   TTimer* CreateTimer(const char* name, bool enabled, void (TForm1::*handler)());
   static void LoadLogo(TImage& image);
+  // The create button takes a press only with an article chosen and the word processor not busy.
+  void UpdateCreateButton();
 
   std::string ArticleCode;
+  bool ArticleChosen = false;
   TMirror* PanelMirror = nullptr;
   // The control on the main panel that had the keyboard focus when the help page opened.
   TControl* MainPanelFocus = nullptr;

@@ -186,6 +186,7 @@ int TWin32WidgetSet::Run() {
     TranslateMessage(&message);
     DispatchMessageW(&message);
   }
+  EndBackgroundWork();
   return static_cast<int>(message.wParam);
 }
 
