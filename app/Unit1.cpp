@@ -39,9 +39,13 @@ TForm1::TForm1(TComponent* owner) : TForm(owner) {
   OnShow = [this] { FormShow(); };
   OnClose = [this] { FormClose(); };
   FormCreate();
+  Application().WatchBackgroundBusy(this, [this] { UpdateCreateButton(); });
 }
 
-TForm1::~TForm1() { FormClose(); }
+TForm1::~TForm1() {
+  Application().UnwatchBackgroundBusy(this);
+  FormClose();
+}
 
 TPanel* TForm1::CreatePanel(const char* name, TWinControl* parent, const TRect& bounds) {
   auto* panel = Create<TPanel>(name, parent, bounds);
@@ -131,7 +135,12 @@ void TForm1::FormCreate() {
   PanelMirror = new TMirror(WindowColor, pMain, true, 15, 2);
 }
 
-void TForm1::FormShow() { RzBitBtn1->SetEnabled(false); }
+void TForm1::FormShow() {
+  ArticleChosen = false;
+  UpdateCreateButton();
+}
+
+void TForm1::UpdateCreateButton() { RzBitBtn1->SetEnabled(ArticleChosen && !Application().BackgroundBusy()); }
 
 void TForm1::FormClose() {
   delete PanelMirror;
@@ -145,11 +154,12 @@ void TForm1::Timer1Timer() {
 void TForm1::RzRankListBox1Click() {
   const TLabelArticle* article = ArticleOfEntry(RzRankListBox1->SelectedText());
   ArticleCode = article ? article->Code : "";
-  RzBitBtn1->SetEnabled(true);
+  ArticleChosen = true;
+  UpdateCreateButton();
 }
 
 void TForm1::RzBitBtn1Click() {
-  // A press while the word processor is still busy with the last one is not taken.
+  // The button is disabled while the word processor is busy; a press that came before still counts once.
   const TLabelArticle* article = FindArticle(ArticleCode);
   if (!article) return;
   RunOfficeTask([article, hooks = Hooks] { return LaunchDocument([&] { return CreateDocumentPath(*article, hooks); }); },

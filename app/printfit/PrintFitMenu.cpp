@@ -26,9 +26,16 @@ TPrintFitMenu::TPrintFitMenu(TComponent* owner, TRankListBox& list, const std::s
   FMenu->AddItem("Пробный лист на обычной бумаге", [this] { PrintTestSheet(); });
   FMenu->AddItem("Поправка печати…", [this] { EditCorrection(); });
   FList.OnContextMenu = [this](TPoint screenPos) { FMenu->Popup(screenPos); };
+  // The test sheet waits for the word processor: while it is busy the item says so by being disabled.
+  const auto showBusy = [this] { FMenu->SetItemEnabled(TestSheetItem, !Application().BackgroundBusy()); };
+  showBusy();
+  Application().WatchBackgroundBusy(this, showBusy);
 }
 
-TPrintFitMenu::~TPrintFitMenu() { FList.OnContextMenu = nullptr; }
+TPrintFitMenu::~TPrintFitMenu() {
+  Application().UnwatchBackgroundBusy(this);
+  FList.OnContextMenu = nullptr;
+}
 
 void TPrintFitMenu::PrintTestSheet() {
   // As the create button: a busy word processor takes no second sheet.

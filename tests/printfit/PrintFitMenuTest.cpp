@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <stdexcept>
 #include <unistd.h>
 
 #include "app/printfit/CorrectionDialog.h"
@@ -70,6 +71,29 @@ class PrintFitMenu : public testing::Test {
 };
 
 }  // namespace
+
+// The test sheet needs the word processor: while it is busy the item is disabled, and it comes
+// back when the work ends, however it ended; the correction needs none and stays.
+TEST_F(PrintFitMenu, TheTestSheetIsRefusedVisiblyWhileTheWordProcessorIsBusy) {
+  TFakeWidgetSet& widgets = FakeWidgets();
+  for (const bool fails : {false, true}) {
+    EXPECT_TRUE(Menu.Menu().ItemEnabled(0));
+    widgets.HoldBackground = true;
+    ASSERT_TRUE(Application().RunInBackground(
+        [fails] {
+          if (fails) throw std::runtime_error("Файл шаблона не найден");
+        },
+        [] {}));
+    EXPECT_FALSE(Menu.Menu().ItemEnabled(0)) << fails;
+    EXPECT_TRUE(Menu.Menu().ItemEnabled(1)) << fails;
+    ASSERT_EQ(1u, widgets.Background.size());
+    widgets.Background[0].first();
+    widgets.Background[0].second();
+    widgets.Background.clear();
+    widgets.HoldBackground = false;
+    EXPECT_TRUE(Menu.Menu().ItemEnabled(0)) << fails;
+  }
+}
 
 TEST_F(PrintFitMenu, OkStoresForTheDefaultPrinterAndNothingElseStores) {
   std::string title;

@@ -320,6 +320,15 @@ previewAcrossMinimise() {
 }
 # The preview over row 6 covers row 8: one quick move and click there selects row 8 on the first
 # press, which hides the preview until the pointer moves again; create then makes KT5108.
+# A word processor that is still starting turns the first calls away as busy: they are made again,
+# the document comes, and no error box is shown.
+pressWhileBusyAtFirst() {
+  click 383 308
+  settled "$1" || return 0
+  [ "$(countOf '^Rejected ' "$1")" = 3 ] || fail "busy at first: $(countOf '^Rejected ' "$1") calls turned away, not 3"
+  probe dialog "$title" 0 >/dev/null && fail "busy at first: an error box: $(probe dialog "$title" 0)"
+  return 0
+}
 clickThroughPreview() {
   xdotool mousemove $((originX + 100)) $((originY + 216)); sleep 0.1
   xdotool mousemove $((originX + 101)) $((originY + 216)); sleep 1.5
@@ -337,7 +346,7 @@ clickThroughPreview() {
 if [ -z "$installed" ]; then
   folder=$work/Labels
   start "$folder"
-  # case | milliseconds each Add takes | steps | Adds
+  # case | milliseconds each Add takes | steps | Adds | more server switches
   cases=(
     "three presses during a slow Add|15000|threePresses|1"
     "hot-tracking during a slow Add|15000|hotTrackDuringCall|1"
@@ -345,11 +354,13 @@ if [ -z "$installed" ]; then
     "twenty creates|0|twentyCreates|20"
     "preview across a minimise and a restore|4000|previewAcrossMinimise|2"
     "click through the preview|0|clickThroughPreview|1"
+    "the first calls turned away as busy|0|pressWhileBusyAtFirst|1|--reject-first 3"
   )
   for row in "${cases[@]}"; do
-    IFS='|' read -r name delay steps adds <<<"$row"
+    IFS='|' read -r name delay steps adds switches <<<"$row"
     journal=$work/journal-$RANDOM.log
-    registerRecorder "$journal" --add-delay "$delay"
+    # shellcheck disable=SC2086 # the switches are words
+    registerRecorder "$journal" --add-delay "$delay" $switches
     started=$(date +%s.%N)
     click 100 216
     "$steps" "$journal"
@@ -365,20 +376,24 @@ if [ -z "$installed" ]; then
     unregisterRecorder
   done
 
-  # Closing while Word works closes the window at once and ends the program.
+  # Closing while Word works closes the window at once; the program waits for the call, lets go
+  # of Word's objects and then ends.
   journal=$work/journal-close.log
   registerRecorder "$journal" --add-delay 8000
   click 100 216
   click 383 308
-  sleep 1
+  for _ in $(seq 100); do callRunning "$journal" && break; sleep 0.1; done
+  callRunning "$journal" || fail "closing during a slow Add: no call was running"
   if took=$(probe close "$caption" 1); then
     echo "closing during a slow Add: the window went after $took ms"
   else
     fail "closing during a slow Add: the window was still there after a second"
   fi
-  for _ in $(seq 50); do kill -0 "$programPid" 2>/dev/null || break; sleep 0.1; done
-  kill -0 "$programPid" 2>/dev/null && fail "closing during a slow Add: the program still ran 5 s later"
+  for _ in $(seq 300); do kill -0 "$programPid" 2>/dev/null || break; sleep 0.1; done
+  kill -0 "$programPid" 2>/dev/null && fail "closing during a slow Add: the program still ran 30 s later"
   wait || fail "closing during a slow Add: the program exited with $?"
+  [ "$(countOf '^Release Application' "$journal")" = 1 ] ||
+    fail "closing during a slow Add: Word's application object was not released: $(tail -3 "$journal")"
   unregisterRecorder
 fi
 
