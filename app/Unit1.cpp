@@ -4,6 +4,7 @@
 #include "Catalogue.h"
 #include "app/office/OfficeExitWatch.h"
 #include "Palette.h"
+#include "app/office/OfficeNotStarted.h"
 #include "app/office/OfficeTask.h"
 #include "app/office/TemplateLaunch.h"
 #include "app/preview/ArticlePreview.h"
@@ -104,6 +105,7 @@ void TForm1::CreateMainPanel() {
   RzRankListBox1 = Create<TRankListBox>("RzRankListBox1", pMain, Bounds(4, 111, 285, 235));
   RzRankListBox1->SetTabOrder(0);
   RzRankListBox1->SetFont(ListFont);
+  RzRankListBox1->SetAccessibleLabel(RzLabel1);
   for (const TLabelArticle& article : LabelCatalogue)
     RzRankListBox1->AddItem(CatalogueEntryText(article));
   RzRankListBox1->OnClick = [this] { RzRankListBox1Click(); };
@@ -153,7 +155,7 @@ void TForm1::RzBitBtn1Click() {
   RunOfficeTask([articleCode = ArticleCode] { return LaunchWordTemplate(articleCode); },
                 [](bool started) {
                   if (!started)
-                    Application().MessageDlg("Не могу запустить MS Word");
+                    Application().MessageDlg(OfficeNotStartedText);
                   else
                     WatchOfficeExits();
                 });

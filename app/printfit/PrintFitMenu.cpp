@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "app/office/OfficeNotStarted.h"
 #include "app/office/OfficeTask.h"
 #include "app/office/TemplateLaunch.h"
 #include "app/printfit/CorrectionDialog.h"
@@ -22,7 +23,10 @@ TPrintFitMenu::TPrintFitMenu(TComponent* owner, TRankListBox& list, const std::s
   FMenu->SetName("ArticleMenu");
   FMenu->AddItem("Пробный лист на обычной бумаге", [this] { PrintTestSheet(); });
   FMenu->AddItem("Поправка печати…", [this] { EditCorrection(); });
-  FList.OnContextMenu = [this](TPoint screenPos) { FMenu->Popup(screenPos); };
+  FList.OnContextMenu = [this](TPoint screenPos) {
+    FMenu->SetAccessibleName("Артикул " + FArticleCode);
+    FMenu->Popup(screenPos);
+  };
 }
 
 TPrintFitMenu::~TPrintFitMenu() { FList.OnContextMenu = nullptr; }
@@ -32,7 +36,7 @@ void TPrintFitMenu::PrintTestSheet() {
   RunOfficeTask([articleCode = FArticleCode] { return LaunchTestSheet(articleCode); },
                 [officeStarted = FOfficeStarted](bool started) {
                   if (!started)
-                    Application().MessageDlg("Не могу запустить MS Word");
+                    Application().MessageDlg(OfficeNotStartedText);
                   else if (officeStarted)
                     officeStarted();
                 });

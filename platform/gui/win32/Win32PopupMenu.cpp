@@ -16,8 +16,6 @@ bool IsKeyMessage(UINT message) {
 void TWin32MenuPeer::RunLoop() {
   const HWND window = Window();
   SetCapture(window);
-  // Screen readers follow menus by these.
-  NotifyWinEvent(EVENT_SYSTEM_MENUPOPUPSTART, window, OBJID_CLIENT, CHILDID_SELF);
   MSG message;
   while (IsWindowVisible(window)) {
     if (GetMessageW(&message, nullptr, 0, 0) <= 0) {
@@ -33,7 +31,6 @@ void TWin32MenuPeer::RunLoop() {
     if (IsWindowVisible(window) && GetCapture() != window) Application().Guard([&] { Control()->Hide(); });
   }
   if (GetCapture() == window) ReleaseCapture();
-  NotifyWinEvent(EVENT_SYSTEM_MENUPOPUPEND, window, OBJID_CLIENT, CHILDID_SELF);
 }
 
 LRESULT TWin32MenuPeer::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
