@@ -5,6 +5,7 @@
 #include "app/office/OfficeExitWatch.h"
 #include "Palette.h"
 #include "app/office/DocumentLaunch.h"
+#include "app/office/OfficeNotStarted.h"
 #include "app/office/OfficeTask.h"
 #include "app/preview/ArticlePreview.h"
 #include "app/printfit/PrintFit.h"
@@ -109,6 +110,7 @@ void TForm1::CreateMainPanel() {
   RzRankListBox1 = Create<TRankListBox>("RzRankListBox1", pMain, Bounds(4, 111, 285, 235));
   RzRankListBox1->SetTabOrder(0);
   RzRankListBox1->SetFont(ListFont);
+  RzRankListBox1->SetAccessibleLabel(RzLabel1);
   for (const TLabelArticle& article : LabelCatalogue)
     RzRankListBox1->AddItem(CatalogueEntryText(article));
   RzRankListBox1->OnClick = [this] { RzRankListBox1Click(); };
@@ -165,7 +167,7 @@ void TForm1::RzBitBtn1Click() {
   RunOfficeTask([article, hooks = Hooks] { return LaunchDocument([&] { return CreateDocumentPath(*article, hooks); }); },
                 [](bool started) {
                   if (!started)
-                    Application().MessageDlg("Не могу запустить MS Word");
+                    Application().MessageDlg(OfficeNotStartedText);
                   else
                     WatchOfficeExits();
                 });

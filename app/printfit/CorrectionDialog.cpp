@@ -60,6 +60,8 @@ TCorrectionDialog::TCorrectionDialog(TComponent* owner, const std::string& print
     error->SetFont(font);
     place(error, errorName, Bounds(12, top + 27, width - 24, 16));
     error->Hide();
+    error->SetAccessibleRole(TAccessibleRole::Alert);
+    edit->SetAccessibleDescriber(error);
   };
   field("RightLabel", "Сдвиг вправо, мм", RightEdit, "RightEdit", RightError, "RightError", 14 + shift,
         rightTenthsMm);
@@ -91,8 +93,11 @@ void TCorrectionDialog::OkButtonClick() {
   TEdit* firstWrong = nullptr;
   auto check = [&](TEdit* edit, TLabel* error) {
     const std::optional<int> value = ParseCorrectionMm(edit->Text());
+    // Shown anew at each refusal, so that a screen reader reads it again.
+    error->Hide();
     error->SetCaption(value ? "" : CorrectionInputHint);
     error->SetVisible(!value);
+    edit->AccessibleDescriptionChanged();
     if (!value && !firstWrong) firstWrong = edit;
     return value.value_or(0);
   };

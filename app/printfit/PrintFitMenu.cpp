@@ -4,6 +4,7 @@
 
 #include "app/Catalogue.h"
 #include "app/office/DocumentLaunch.h"
+#include "app/office/OfficeNotStarted.h"
 #include "app/office/OfficeTask.h"
 #include "app/printfit/CorrectionDialog.h"
 #include "app/printfit/CorrectionStore.h"
@@ -25,7 +26,10 @@ TPrintFitMenu::TPrintFitMenu(TComponent* owner, TRankListBox& list, const std::s
   FMenu->SetName("ArticleMenu");
   FMenu->AddItem("Пробный лист на обычной бумаге", [this] { PrintTestSheet(); });
   FMenu->AddItem("Поправка печати…", [this] { EditCorrection(); });
-  FList.OnContextMenu = [this](TPoint screenPos) { FMenu->Popup(screenPos); };
+  FList.OnContextMenu = [this](TPoint screenPos) {
+    FMenu->SetAccessibleName("Артикул " + FArticleCode);
+    FMenu->Popup(screenPos);
+  };
   // The test sheet waits for the word processor: while it is busy the item says so by being disabled.
   const auto showBusy = [this] { FMenu->SetItemEnabled(TestSheetItem, !Application().BackgroundBusy()); };
   showBusy();
@@ -44,7 +48,7 @@ void TPrintFitMenu::PrintTestSheet() {
   RunOfficeTask([article] { return LaunchDocument([article] { return PathToUtf16(TestSheetFile(*article)); }); },
                 [officeStarted = FOfficeStarted](bool started) {
                   if (!started)
-                    Application().MessageDlg("Не могу запустить MS Word");
+                    Application().MessageDlg(OfficeNotStartedText);
                   else if (officeStarted)
                     officeStarted();
                 });

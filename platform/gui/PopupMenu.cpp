@@ -58,8 +58,10 @@ void TPopupMenu::Popup(TPoint screenPos) {
   FHighlighted = -1;
   FChosen = -1;
   Show();
+  NotifyAccessible(TAccessibleEvent::PopupStart);
   WidgetSet().RunModal(*this);
   Hide();
+  NotifyAccessible(TAccessibleEvent::PopupEnd);
   const int chosen = FChosen;
   FChosen = -1;
   FHighlighted = -1;
@@ -73,6 +75,12 @@ void TPopupMenu::Highlight(int index) {
   FHighlighted = index;
   Invalidate();
   if (index >= 0) NotifyAccessible(TAccessibleEvent::Focus, index);
+}
+
+// The open menu has the keyboard; the highlighted item has it in its place.
+unsigned TPopupMenu::AccessibleState() const {
+  const unsigned state = TControl::AccessibleState() | asFocusable;
+  return Showing() && FHighlighted < 0 ? state | asFocused : state;
 }
 
 TAccessibleItem TPopupMenu::AccessibleItem(int index) const {

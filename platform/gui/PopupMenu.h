@@ -51,6 +51,7 @@ class TPopupMenu : public TControl {
   bool MouseUp(const TMouseEvent& event) override;
   bool KeyDown(const TKeyEvent& event) override;
 
+  unsigned AccessibleState() const override;
   int AccessibleItemCount() const override { return ItemCount(); }
   TAccessibleItem AccessibleItem(int index) const override;
 

@@ -101,6 +101,8 @@ class TControlPeer {
   // native window (a window text, a native field's own accessible object). The peer announces
   // the change.
   virtual void SetAccessibleName(const std::string&) {}
+  // The same for its description (TControl::AccessibleDescription).
+  virtual void SetAccessibleDescription(const std::string&) {}
 
   // Text fields only (TPeerStyle::TextEntry).
   virtual void SetText(const std::string&) {}

@@ -74,7 +74,11 @@ TEST_F(CreateTemplate, NoOfficeProgramShowsTheMessageDialog) {
   ClickRowAndPress(5);
   ASSERT_EQ(1u, boxes.size());
   EXPECT_EQ(TBoxRequest::TIcon::None, boxes[0].Icon);
-  EXPECT_EQ("Не могу запустить MS Word", boxes[0].Text);
+  // The first line as on Windows; the second says what a Linux user installs.
+  EXPECT_EQ(
+      "Не могу запустить MS Word\n"
+      "Нужен LibreOffice Writer: установите пакет libreoffice-writer",
+      boxes[0].Text);
   EXPECT_EQ(Application().Title(), boxes[0].Title);
   EXPECT_EQ("KT5106", form->SelectedArticleCode());
   std::filesystem::remove_all(empty);

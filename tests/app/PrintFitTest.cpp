@@ -160,7 +160,10 @@ TEST_F(PrintFit, TheTestSheetWithoutAnOfficeShowsTheCreateButtonsMessage) {
   TScopedEnvironment path("PATH", empty);
   ChooseFromMenu(5, 0);
   ASSERT_EQ(1u, boxes.size());
-  EXPECT_EQ("Не могу запустить MS Word", boxes[0].Text);
+  EXPECT_EQ(
+      "Не могу запустить MS Word\n"
+      "Нужен LibreOffice Writer: установите пакет libreoffice-writer",
+      boxes[0].Text);
   std::filesystem::remove_all(empty);
 }
 

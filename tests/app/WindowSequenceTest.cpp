@@ -23,7 +23,7 @@ class TWindowUser {
     FOldPath = std::getenv("PATH");
     setenv("PATH", "/nonexistent", 1);
     Application().SetBoxInterceptor([this](const TBoxRequest& box) {
-      if (box.Text == "Не могу запустить MS Word") ++Actions;
+      if (box.Text.starts_with("Не могу запустить MS Word\n")) ++Actions;
     });
     Form.Show();
     QtWidget(Form)->activateWindow();

@@ -32,6 +32,7 @@ struct TFakePeer : TControlPeer {
   bool AllSelected = false;
   std::vector<std::string> AccessibleEvents;  // "focus 3", "selection 3", "reorder", in order
   std::string AccessibleName;
+  std::string AccessibleDescription;
 
   void SetParent(TControlPeer* parent) override { Parent = static_cast<TFakePeer*>(parent); }
   void SetBounds(const TRect& bounds) override { Bounds = bounds; }
@@ -66,6 +67,7 @@ struct TFakePeer : TControlPeer {
   }
   void NotifyAccessible(TAccessibleEvent event, int item) override;
   void SetAccessibleName(const std::string& name) override { AccessibleName = name; }
+  void SetAccessibleDescription(const std::string& description) override { AccessibleDescription = description; }
 };
 
 // A list view that shows nothing: the rules tests only need the model behind it.

@@ -120,7 +120,8 @@ void TQtWidgetSet::MessageDlg(const std::string& title, const std::string& text)
   dialog.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
   const TRect screen = FromQRect(QGuiApplication::primaryScreen()->geometry());
   auto* label = new QLabel(QString::fromStdString(text));
-  const int natural = label->fontMetrics().horizontalAdvance(label->text());
+  // The widest of its lines.
+  const int natural = label->fontMetrics().boundingRect(QRect(), 0, label->text()).width();
   if (TMessageDialogLayout::Wrapped(natural, screen)) {
     label->setWordWrap(true);
     label->setFixedWidth(TMessageDialogLayout::TextWidth(natural, screen));

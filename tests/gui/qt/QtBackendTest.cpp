@@ -206,11 +206,14 @@ TEST(QtMessageDialog, KeepsAShortTextOnOneLineAndWrapsOnlyPastHalfTheScreen) {
     std::string Text;
     bool Wrapped;
   };
+  const int halfScreen = QGuiApplication::primaryScreen()->geometry().width() / 2;
+  // Two lines, each 0.7 of half the screen: together wider than it, each one narrower.
+  const std::string line(std::size_t(0.7 * halfScreen / QLabel().fontMetrics().horizontalAdvance('x')), 'x');
   const TCase cases[] = {
       {"Не могу запустить MS Word", false},
       {std::string(40, 'x') + " " + std::string(200, 'y') + " " + std::string(40, 'z'), true},
+      {line + "\n" + line, false},
   };
-  const int halfScreen = QGuiApplication::primaryScreen()->geometry().width() / 2;
   for (const TCase& c : cases) {
     bool inspected = false;
     QTimer::singleShot(0, [&] {
@@ -218,7 +221,7 @@ TEST(QtMessageDialog, KeepsAShortTextOnOneLineAndWrapsOnlyPastHalfTheScreen) {
       ASSERT_NE(nullptr, dialog);
       auto* label = dialog->findChild<QLabel*>();
       ASSERT_NE(nullptr, label);
-      const int textWidth = label->fontMetrics().horizontalAdvance(label->text());
+      const int textWidth = label->fontMetrics().boundingRect(QRect(), 0, label->text()).width();
       EXPECT_EQ(c.Wrapped, label->wordWrap()) << c.Text;
       if (c.Wrapped)
         EXPECT_EQ(halfScreen, label->width());
