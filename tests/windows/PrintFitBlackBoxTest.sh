@@ -71,7 +71,9 @@ menuItem 2 wine-context-menu.png
 waitForDialog
 xdotool type --delay 50 -- "12"
 xdotool key Return
-probe ink "$dialogTitle" 0 0 1000 1000 192 0 0 "$patience" >/dev/null || fail "an out-of-range value showed no error line"
+# Wine reads the title from the command line in the locale's character set.
+LC_ALL=C.UTF-8 probe ink "$dialogTitle" 0 0 1000 1000 192 0 0 "$patience" >/dev/null ||
+  fail "an out-of-range value showed no error line"
 dialogShown || fail "an out-of-range value closed the dialog"
 shot wine-correction-error.png
 xdotool key Escape
