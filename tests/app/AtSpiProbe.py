@@ -4,6 +4,7 @@ preview as a tooltip, the list's context menu found through its focus events, th
 dialog its first item ends in (no word processor on the program's PATH), the correction dialog
 of its second item, the help page reached through the button's action and left with Esc.
 Optionally writes the trees."""
+import os
 import subprocess
 import sys
 import time
@@ -12,6 +13,8 @@ import pyatspi
 from gi.repository import GLib
 
 APP_NAME = "TavreloPrint"
+# Seconds a condition may take to come when other work loads the machine; no duration is asserted.
+PATIENCE = float(os.environ.get("TAVRELO_TEST_PATIENCE", "90"))
 LOGO = "Tavrelo — самоклеящиеся этикетки"
 failures = []
 
@@ -22,7 +25,7 @@ def check(condition, what):
         print("FAIL:", what, file=sys.stderr)
 
 
-def wait_for(probe, what, seconds=10.0):
+def wait_for(probe, what, seconds=PATIENCE):
     """Polls probe() until it gives something true; records a failure on timeout. Events that
     came meanwhile are delivered."""
     end = time.monotonic() + seconds
@@ -165,8 +168,11 @@ def menu_and_dialogs(app, lst):
     key("Return")
     wait_for(lambda: not top_level(app, "dialog", "Tavreloprint"), "Return closes the message dialog")
 
-    right_click(x, y)
-    time.sleep(0.5)
+    # The preview back under the pointer, so that its going tells that the menu is open.
+    subprocess.run(["xdotool", "mousemove", "--sync", str(x + 1), str(y)], check=True)
+    wait_for(lambda: top_level(app, "tool tip", "KT5104 ·"), "the preview shows again after the message dialog")
+    right_click(x + 1, y)
+    wait_for(lambda: not top_level(app, "tool tip", ""), "the preview goes when the menu opens again")
     key("End")
     key("Return")
     dialog = wait_for(lambda: top_level(app, "dialog", "Поправка печати — "), "the correction dialog is a dialog named by its title")
@@ -187,7 +193,7 @@ def menu_and_dialogs(app, lst):
 
 def main():
     dump = sys.argv[1] if len(sys.argv) > 1 else ""
-    app = wait_for(application, "the program appears on the accessibility bus", 30)
+    app = wait_for(application, "the program appears on the accessibility bus")
     if not app:
         return 1
     window = wait_for(lambda: by_name(app, "TavreloPrint ", "frame"), "a frame named \"TavreloPrint \"")
