@@ -15,6 +15,7 @@
 //   popups <title> [<count> <seconds>]
 //                                 prints how many borderless popups the window's program shows;
 //                                 with a count, once it shows that many
+//   popup-rects <title>           prints "<x> <y> <width> <height>" on the screen of each of them
 //   rows <title> <top> <bottom> [<checksum> <seconds>]
 //                                 prints a checksum of the client rows from top to bottom; with a
 //                                 checksum, once they give it
@@ -29,6 +30,8 @@
 //                                 prints "<width> <height>" of the box around that colour's
 //                                 pixels inside the client rectangle; with a time, once there are
 //                                 any
+//   inkbox <title> <left> <top> <right> <bottom> <red> <green> <blue> [<seconds>]
+//                                 the same box as "<left> <top> <right> <bottom>"
 // A command given seconds looks again every tenth of a second until its condition holds or the
 // time is up, and fails then. Screen pixels throughout, whatever the density: the probe is aware
 // of it.
@@ -215,12 +218,13 @@ int Cover(int x, int y, int width, int height, const wchar_t* endFile) {
   return 0;
 }
 
-// Shown top-level windows without a caption in the process of `window`.
-int ShownPopups(HWND window) {
+// Shown top-level windows without a caption in the process of `window`; with `print`, where each is.
+int ShownPopups(HWND window, bool print = false) {
   struct TCount {
     DWORD Process;
     int Popups;
-  } count{0, 0};
+    bool Print;
+  } count{0, 0, print};
   GetWindowThreadProcessId(window, &count.Process);
   EnumWindows(
       [](HWND candidate, LPARAM data) -> BOOL {
@@ -228,8 +232,12 @@ int ShownPopups(HWND window) {
         DWORD process = 0;
         GetWindowThreadProcessId(candidate, &process);
         const LONG style = GetWindowLongW(candidate, GWL_STYLE);
-        if (process == c->Process && IsWindowVisible(candidate) && (style & WS_POPUP) && !(style & WS_CAPTION))
+        if (process == c->Process && IsWindowVisible(candidate) && (style & WS_POPUP) && !(style & WS_CAPTION)) {
           ++c->Popups;
+          RECT r;
+          if (c->Print && GetWindowRect(candidate, &r))
+            std::printf("%ld %ld %ld %ld\n", r.left, r.top, r.right - r.left, r.bottom - r.top);
+        }
         return TRUE;
       },
       reinterpret_cast<LPARAM>(&count));
@@ -294,6 +302,10 @@ int wmain(int argc, wchar_t** argv) {
     std::printf("%d\n", shown);
     return held ? 0 : 1;
   }
+  if (command == L"popup-rects") {
+    ShownPopups(window, true);
+    return 0;
+  }
   if (command == L"rows" && argc > 4) {
     const std::string wanted = narrow(optional(5));
     std::string sum;
@@ -316,7 +328,7 @@ int wmain(int argc, wchar_t** argv) {
     std::printf("%s\n", seen.c_str());
     return held ? 0 : 1;
   }
-  if (command == L"ink" && argc > 9) {
+  if ((command == L"ink" || command == L"inkbox") && argc > 9) {
     const TRect area = Rect(_wtoi(argv[3]), _wtoi(argv[4]), _wtoi(argv[5]), _wtoi(argv[6]));
     TRect ink;
     if (!Until(secondsAt(10), [&] {
@@ -324,7 +336,10 @@ int wmain(int argc, wchar_t** argv) {
           return !ink.IsEmpty();
         }))
       return 1;
-    std::printf("%d %d\n", ink.Width(), ink.Height());
+    if (command == L"inkbox")
+      std::printf("%d %d %d %d\n", ink.Left, ink.Top, ink.Right, ink.Bottom);
+    else
+      std::printf("%d %d\n", ink.Width(), ink.Height());
     return 0;
   }
   if (command == L"reflection" && argc > 5) {
