@@ -192,7 +192,7 @@ for scheme in "${schemes[@]}"; do
     /d "\"$(winepath -w "$opener")\" \"$(winepath -w "$opened")\" \"%1\"" /f
 done
 # Each address is opened before the next link is clicked: the two openers race otherwise.
-openedAtLeast() { [ "$(wc -l <"$opened" 2>/dev/null || echo 0)" -ge "$1" ]; }
+openedAtLeast() { [ "$(wc -l 2>/dev/null <"$opened" || echo 0)" -ge "$1" ]; }
 click 442 28
 helpShown
 click 110 358
