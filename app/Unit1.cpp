@@ -4,10 +4,10 @@
 #include "Catalogue.h"
 #include "app/office/OfficeExitWatch.h"
 #include "Palette.h"
+#include "app/office/DocumentLaunch.h"
 #include "app/office/OfficeTask.h"
-#include "app/office/TemplateLaunch.h"
 #include "app/preview/ArticlePreview.h"
-#include "app/printfit/PrintFitMenu.h"
+#include "app/printfit/PrintFit.h"
 #include "mirror/Mirror.h"
 #include "platform/graphics/Bmp.h"
 #include "platform/graphics/Jpeg.h"
@@ -32,15 +32,20 @@ TForm1::TForm1(TComponent* owner) : TForm(owner) {
   CreateMainPanel();
   CreateHelpPage();
   CreateTimers();
-  new TArticlePreview(*this, *RzRankListBox1, *pInfo, *RzBitBtn1);
-  new TPrintFitMenu(this, *RzRankListBox1, ArticleCode, WatchOfficeExits);
+  // The features, each with its line.
+  new TArticlePreview(*this, Hooks, *RzRankListBox1, *pInfo, *RzBitBtn1);
+  new TPrintFit(this, Hooks, *RzRankListBox1, ArticleCode, WatchOfficeExits);
 
   OnShow = [this] { FormShow(); };
   OnClose = [this] { FormClose(); };
   FormCreate();
+  Application().WatchBackgroundBusy(this, [this] { UpdateCreateButton(); });
 }
 
-TForm1::~TForm1() { FormClose(); }
+TForm1::~TForm1() {
+  Application().UnwatchBackgroundBusy(this);
+  FormClose();
+}
 
 TPanel* TForm1::CreatePanel(const char* name, TWinControl* parent, const TRect& bounds) {
   auto* panel = Create<TPanel>(name, parent, bounds);
@@ -130,7 +135,12 @@ void TForm1::FormCreate() {
   PanelMirror = new TMirror(WindowColor, pMain, true, 15, 2);
 }
 
-void TForm1::FormShow() { RzBitBtn1->SetEnabled(false); }
+void TForm1::FormShow() {
+  ArticleChosen = false;
+  UpdateCreateButton();
+}
+
+void TForm1::UpdateCreateButton() { RzBitBtn1->SetEnabled(ArticleChosen && !Application().BackgroundBusy()); }
 
 void TForm1::FormClose() {
   delete PanelMirror;
@@ -142,15 +152,17 @@ void TForm1::Timer1Timer() {
 }
 
 void TForm1::RzRankListBox1Click() {
-  ArticleCode.clear();
-  const std::string entry = RzRankListBox1->SelectedText();
-  for (std::size_t i = 0; i < 6 && i < entry.size(); ++i) ArticleCode += entry[i];
-  RzBitBtn1->SetEnabled(true);
+  const TLabelArticle* article = ArticleOfEntry(RzRankListBox1->SelectedText());
+  ArticleCode = article ? article->Code : "";
+  ArticleChosen = true;
+  UpdateCreateButton();
 }
 
 void TForm1::RzBitBtn1Click() {
-  // A press while the word processor is still busy with the last one is not taken.
-  RunOfficeTask([articleCode = ArticleCode] { return LaunchWordTemplate(articleCode); },
+  // The button is disabled while the word processor is busy; a press that came before still counts once.
+  const TLabelArticle* article = FindArticle(ArticleCode);
+  if (!article) return;
+  RunOfficeTask([article, hooks = Hooks] { return LaunchDocument([&] { return CreateDocumentPath(*article, hooks); }); },
                 [](bool started) {
                   if (!started)
                     Application().MessageDlg("Не могу запустить MS Word");

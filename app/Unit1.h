@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "app/FeatureHooks.h"
 #include "platform/gui/BitBtn.h"
 #include "platform/gui/Form.h"
 #include "platform/gui/Image.h"
@@ -81,8 +82,13 @@ class TForm1 : public TForm {
                         const char* caption, TColor hotTrack);
   TTimer* CreateTimer(const char* name, bool enabled, void (TForm1::*handler)());
   static void LoadLogo(TImage& image);
+  // The create button takes a press only with an article chosen and the word processor not busy.
+  void UpdateCreateButton();
 
   std::string ArticleCode;
+  bool ArticleChosen = false;
+  // What the features plugged in below offer one another and the create button.
+  TFeatureHooks Hooks;
   TMirror* PanelMirror = nullptr;
   // The control on the main panel that had the keyboard focus when the help page opened.
   TControl* MainPanelFocus = nullptr;

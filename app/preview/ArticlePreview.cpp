@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "app/Catalogue.h"
-#include "app/printfit/CorrectionStore.h"
+#include "app/FeatureHooks.h"
 #include "app/preview/SheetCaption.h"
 #include "app/preview/SheetPreview.h"
 #include "platform/gui/Form.h"
@@ -15,11 +15,6 @@
 
 namespace {
 
-TSheetPrint CurrentSheetPrint() {
-  const std::optional<TDefaultPrinter> printer = PrinterQuery().DefaultPrinter();
-  return {printer ? printer->Margins : std::nullopt, LoadCorrection(CorrectionPrinterKey(printer))};
-}
-
 TPreviewPopupModel::TDelays PlatformDelays() {
   TPreviewPopupModel::TDelays delays;
   delays.Show = std::chrono::milliseconds(WidgetSet().HintDelay());
@@ -28,8 +23,8 @@ TPreviewPopupModel::TDelays PlatformDelays() {
 
 }  // namespace
 
-TArticlePreview::TArticlePreview(TForm& form, TRankListBox& list, const TControl& helpPage,
-                                 const TControl& keepClear)
+TArticlePreview::TArticlePreview(TForm& form, const TFeatureHooks& hooks, TRankListBox& list,
+                                 const TControl& helpPage, const TControl& keepClear)
     : TComponent(&form),
       Clock([] {
         return std::chrono::duration_cast<std::chrono::milliseconds>(
@@ -37,6 +32,7 @@ TArticlePreview::TArticlePreview(TForm& form, TRankListBox& list, const TControl
       }),
       PointerOverList([&list] { return list.PointerInside(); }),
       FForm(form),
+      FHooks(hooks),
       FList(list),
       FHelpPage(helpPage),
       FKeepClear(keepClear),
@@ -128,11 +124,13 @@ void TArticlePreview::Update() {
 const TLabelArticle* TArticlePreview::ArticleInRow(int row) const {
   const auto& items = FList.Items();
   if (row < 0 || row >= static_cast<int>(items.size())) return nullptr;
-  // The entries can be reordered: the row's text says which article it is.
-  const auto found = std::find_if(LabelCatalogue.begin(), LabelCatalogue.end(), [&](const TLabelArticle& article) {
-    return CatalogueEntryText(article) == items[row];
-  });
-  return found == LabelCatalogue.end() ? nullptr : &*found;
+  return ArticleOfEntry(items[row]);
+}
+
+TSheetPrint TArticlePreview::CurrentSheetPrint() const {
+  const std::optional<TDefaultPrinter> printer = PrinterQuery().DefaultPrinter();
+  return {printer ? printer->Margins : std::nullopt,
+          FHooks.PrintLanding ? FHooks.PrintLanding->Shift(printer) : TPrintCorrection{}};
 }
 
 void TArticlePreview::ShowArticle(const TLabelArticle& article) {

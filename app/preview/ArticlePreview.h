@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/preview/PreviewPopupModel.h"
+#include "app/preview/SheetPreview.h"
 #include "platform/gui/Component.h"
 
 class TControl;
@@ -15,15 +16,17 @@ class TForm;
 class THintWindow;
 class TRankListBox;
 class TTimer;
+struct TFeatureHooks;
 struct TLabelArticle;
 
 class TArticlePreview : public TComponent {
  public:
   // Follows `list` in `form`; shows nothing while `helpPage` is visible and never over
-  // `keepClear` (the button beside the list). Takes the list's pointer and Shift-drag
-  // notifications and the form's OnInput, OnActivate and OnDeactivate, and gives them back when
-  // destroyed. All four must outlive this component (the form owning it does).
-  TArticlePreview(TForm& form, TRankListBox& list, const TControl& helpPage, const TControl& keepClear);
+  // `keepClear` (the button beside the list); asks `hooks` where the print lands. Takes the list's
+  // pointer and Shift-drag notifications and the form's OnInput, OnActivate and OnDeactivate, and
+  // gives them back when destroyed. All five must outlive this component (the form owning it does).
+  TArticlePreview(TForm& form, const TFeatureHooks& hooks, TRankListBox& list, const TControl& helpPage,
+                  const TControl& keepClear);
   ~TArticlePreview() override;
   std::string ClassName() const override { return "TArticlePreview"; }
 
@@ -45,9 +48,11 @@ class TArticlePreview : public TComponent {
   void Update();
   // The article shown in list row `row`, or null.
   const TLabelArticle* ArticleInRow(int row) const;
+  TSheetPrint CurrentSheetPrint() const;
   void ShowArticle(const TLabelArticle& article);
 
   TForm& FForm;
+  const TFeatureHooks& FHooks;
   TRankListBox& FList;
   const TControl& FHelpPage;
   const TControl& FKeepClear;

@@ -27,6 +27,8 @@ class TPrintFitMenu : public TComponent {
   void EditCorrection();
 
  private:
+  static constexpr int TestSheetItem = 0;
+
   TRankListBox& FList;
   const std::string& FArticleCode;
   std::function<void()> FOfficeStarted;

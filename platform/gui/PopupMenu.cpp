@@ -24,6 +24,12 @@ void TPopupMenu::AddItem(const std::string& caption, std::function<void()> onCli
   FItems.push_back({caption, std::move(onClick)});
 }
 
+void TPopupMenu::SetItemEnabled(int index, bool enabled) {
+  if (FItems[index].Enabled == enabled) return;
+  FItems[index].Enabled = enabled;
+  Invalidate();
+}
+
 int TPopupMenu::ItemHeight() const { return -FFont.Height + 11; }
 
 TRect TPopupMenu::ItemRect(int index) const {
@@ -71,10 +77,13 @@ void TPopupMenu::Highlight(int index) {
 
 TAccessibleItem TPopupMenu::AccessibleItem(int index) const {
   const unsigned highlighted = index == FHighlighted ? asFocused | asSelected : asNone;
-  return {TAccessibleRole::MenuItem, FItems[index].Caption, asFocusable | asSelectable | highlighted};
+  const unsigned unavailable = FItems[index].Enabled ? asNone : asUnavailable;
+  return {TAccessibleRole::MenuItem, FItems[index].Caption, asFocusable | asSelectable | highlighted | unavailable};
 }
 
 void TPopupMenu::Choose(int index) {
+  // A press on a disabled item leaves the menu open, as a system menu does.
+  if (!FItems[index].Enabled) return;
   FChosen = index;
   Hide();
 }
@@ -86,9 +95,10 @@ void TPopupMenu::Paint(TPaintCanvas& canvas) {
   for (int i = 0; i < ItemCount(); ++i) {
     const TRect box = ItemRect(i);
     TFont font = FFont;
+    if (!FItems[i].Enabled) font.Color = DisabledTextColor;
     if (i == FHighlighted) {
       canvas.FillRect(box, HighlightColor);
-      font.Color = HighlightTextColor;
+      if (FItems[i].Enabled) font.Color = HighlightTextColor;
     }
     const int textHeight = -FFont.Height + 3;
     const int textTop = box.Top + (box.Height() - textHeight) / 2;

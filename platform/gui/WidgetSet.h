@@ -155,9 +155,8 @@ class TWidgetSet {
   virtual int Run() = 0;
 
   // Runs `work`, which may block in calls to another program, then `done` on the window thread.
-  // A backend whose window would freeze meanwhile runs work on a thread of its own, calls `done`
-  // from the event loop and shows the working-in-background cursor until then; the default runs
-  // both at once.
+  // Both backends run work on a thread of its own (TBackgroundThread) and call `done` from the
+  // event loop, so the window never freezes meanwhile; the default, for tests, runs both at once.
   virtual void RunInBackground(std::function<void()> work, std::function<void()> done) {
     work();
     done();

@@ -6,18 +6,11 @@
 #include <vector>
 
 #include "platform/printing/PlatformPrinterQuery.h"
+#include "platform/text/Utf16.h"
 
 namespace {
 
-std::string Utf8(const std::wstring& text) {
-  if (text.empty()) return {};
-  const int size = WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0,
-                                       nullptr, nullptr);
-  std::string out(static_cast<std::size_t>(size), '\0');
-  WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), out.data(), size, nullptr,
-                      nullptr);
-  return out;
-}
+std::string Utf8(const std::wstring& text) { return ToUtf8(std::u16string(text.begin(), text.end())); }
 
 // The printer's own default settings with the paper set to A4 portrait; empty when the driver
 // does not give them.

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The main window on a real X server: its frame centred under a window manager, the program's end
-# when another program destroys the window, and the preview's return after a message box without
-# a window manager.
+# when another program destroys the window or when the window is closed while the correction dialog
+# is open, and the preview's return after a message box without a window manager.
 # Usage: X11WindowTest.sh <program> <x_destroy_window>
 set -uo pipefail
 program=$(realpath "$1")
@@ -96,5 +96,25 @@ else
 fi
 stop_program
 
+# --- Without a window manager: the window closed (WM_DELETE_WINDOW) while the correction dialog is
+# open closes the dialog and ends the program.
+start_program
+# The list's context menu on row 1, then its second item.
+xdotool mousemove 330 301 click 3
+if wait_for 10 bash -c "[ \$(xdotool search --onlyvisible --pid $programPid | wc -l) -ge 2 ]"; then
+  xdotool key Down Down Return
+  dialog_open() { xdotool search --onlyvisible --pid "$programPid" --name 'Поправка печати' >/dev/null 2>&1; }
+  if wait_for 10 dialog_open; then
+    "$destroyWindow" --close "$window" || fail "could not ask window $window to close"
+    wait_for 20 bash -c "! kill -0 $programPid 2>/dev/null" ||
+      fail "the program ran on after its window was closed with the correction dialog open"
+  else
+    fail "the menu opened no correction dialog"
+  fi
+else
+  fail "the list showed no context menu"
+fi
+stop_program
+
 [ "$failures" -eq 0 ] || { cat "$work/program.log" >&2; exit 1; }
-echo "X11 window: frame centred under openbox, destroyed window ends the program, preview back after a box"
+echo "X11 window: frame centred under openbox, destroyed or closed window (dialog open too) ends the program, preview back after a box"

@@ -4,7 +4,7 @@
 
 #include "platform/automation/AutomationError.h"
 #include "platform/automation/AutomationObject.h"
-#include "platform/automation/Utf16.h"
+#include "platform/text/Utf16.h"
 #include "tests/automation/RecordingServer.h"
 
 namespace {

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -134,12 +135,15 @@ class TFakeWidgetSet final : public TWidgetSet {
     if (OnRunModal) OnRunModal(window);
   }
   int Run() override { return 0; }
-  // With HoldBackground set, background work waits in Background until a test runs it.
+  // With HoldBackground set, background work waits in Background until a test runs it; with
+  // FailBackgroundStart, starting it throws, as a backend that cannot make its thread does.
   void RunInBackground(std::function<void()> work, std::function<void()> done) override {
+    if (FailBackgroundStart) throw std::runtime_error("Не удалось начать работу");
     if (!HoldBackground) return TWidgetSet::RunInBackground(std::move(work), std::move(done));
     Background.push_back({std::move(work), std::move(done)});
   }
   bool HoldBackground = false;
+  bool FailBackgroundStart = false;
   std::vector<std::pair<std::function<void()>, std::function<void()>>> Background;
 
   std::vector<TBox> Boxes;

@@ -8,11 +8,16 @@
 #include <fstream>
 #include <stdexcept>
 
-#include "app/office/TemplateLaunch.h"
+#include "app/FeatureHooks.h"
+#include "app/ShippedTemplates.h"
+#include "app/office/DocumentLaunch.h"
 #include "app/printfit/CorrectionStore.h"
 #include "app/printfit/LabelSheetRtf.h"
+#include "app/printfit/PrintFitHooks.h"
+#include "app/printfit/RunTimeDocuments.h"
 #include "platform/automation/AutomationError.h"
-#include "platform/automation/Utf16.h"
+#include "platform/folders/WorkingFolder.h"
+#include "platform/text/Utf16.h"
 #include "tests/automation/FakeSoffice.h"
 #include "tests/automation/RecordingServer.h"
 #include "tests/printing/FakePrinterQuery.h"
@@ -67,6 +72,16 @@ const std::vector<std::string> FullSequence(const std::string& path) {
       "Release Documents",
       "Release Application",
   };
+}
+
+// The create button's launch with print-fit plugged in, as the window makes it.
+bool LaunchWordTemplate(const std::string& code) {
+  const TFeatureHooks hooks{std::make_shared<TCorrectedTemplates>(), std::make_shared<TStoredPrintLanding>()};
+  return LaunchDocument([&] { return CreateDocumentPath(*FindArticle(code), hooks); });
+}
+
+bool LaunchTestSheet(const std::string& code) {
+  return LaunchDocument([&] { return PathToUtf16(TestSheetFile(*FindArticle(code))); });
 }
 
 std::string ExpectedPath(const std::string& code) {

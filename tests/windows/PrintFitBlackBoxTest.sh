@@ -2,7 +2,8 @@
 # Black-box test of the print correction under Wine on the X display in DISPLAY: the list's
 # context menu on row 6, the correction dialog typed into with xdotool, the correction kept in the
 # prefix's own HKCU, and what the recording Word.Application server is handed: a generated
-# document for a correction, the article's template again for none, and a test sheet.
+# document for a correction, the article's template again for none, and a test sheet; the window
+# closed over the open dialog ends the program.
 # Usage: PrintFitBlackBoxTest.sh <TavreloPrint.exe> <word_recorder_server.exe> <window_probe.exe>
 #        <Shablons folder> [<folder for screenshots>]
 program=$(realpath "$1") recorder=$(realpath "$2") probe=$(realpath "$3") templates=$(realpath "$4")
@@ -28,6 +29,7 @@ folder=$work/Labels
 mkdir -p "$folder"
 cp -r "$templates" "$folder/Shablons"
 (cd "$folder" && exec wine "$program" >/dev/null 2>&1) &
+programPid=$!
 shown=$(probe wait "$caption" "$patience") || { fail "no window titled '$caption'"; exit 1; }
 originX=$(echo "$shown" | cut -d' ' -f5) originY=$(echo "$shown" | cut -d' ' -f6)
 
@@ -118,8 +120,15 @@ sheet=$(added | sed -n 3p)
 # Its outlines and marks are drawn shapes, which no template has.
 grep -qF '{\shp{' "$(winepath -u "$sheet")" 2>/dev/null || fail "the test sheet $sheet has no outlines"
 
+# The main window closed (WM_CLOSE, as the taskbar's «Закрыть окно» sends it) while the correction
+# dialog is open: the dialog goes with it and the program ends.
+menuItem 2
+waitForDialog
 probe close "$caption" >/dev/null
 probe gone "$caption" "$patience" || fail "the window did not close"
+programEnded() { ! kill -0 "$programPid" 2>/dev/null; }
+waitFor "$patience" programEnded || fail "the program ran on after its window was closed over the dialog"
+dialogGone || fail "the dialog stayed"
 wait || fail "the program exited with $?"
 [ "$failures" -eq 0 ] || exit 1
 echo "print correction: all checks passed"

@@ -315,6 +315,15 @@ previewAcrossMinimise() {
 }
 # The preview over row 6 covers row 8: one quick move and click there selects row 8 on the first
 # press, which hides the preview until the pointer moves again; create then makes KT5108.
+# A word processor that is still starting turns the first calls away as busy: they are made again,
+# the document comes, and no error box is shown.
+pressWhileBusyAtFirst() {
+  click 383 308
+  settled "$1" || return 0
+  [ "$(countOf '^Rejected ' "$1")" = 3 ] || fail "busy at first: $(countOf '^Rejected ' "$1") calls turned away, not 3"
+  probe dialog "$title" 0 >/dev/null && fail "busy at first: an error box: $(probe dialog "$title" 0)"
+  return 0
+}
 clickThroughPreview() {
   restOn 101 216
   expectPixel 90 254 "255 255 225" "preview over row 8"
@@ -330,7 +339,7 @@ clickThroughPreview() {
 if [ -z "$installed" ]; then
   folder=$work/Labels
   start "$folder"
-  # case | milliseconds each Add takes | steps | Adds
+  # case | milliseconds each Add takes | steps | Adds | more server switches
   cases=(
     "three presses during a slow Add|15000|threePresses|1"
     "hot-tracking during a slow Add|15000|hotTrackDuringCall|1"
@@ -338,11 +347,13 @@ if [ -z "$installed" ]; then
     "twenty creates|0|twentyCreates|20"
     "preview across a minimise and a restore|4000|previewAcrossMinimise|2"
     "click through the preview|0|clickThroughPreview|1"
+    "the first calls turned away as busy|0|pressWhileBusyAtFirst|1|--reject-first 3"
   )
   for row in "${cases[@]}"; do
-    IFS='|' read -r name delay steps adds <<<"$row"
+    IFS='|' read -r name delay steps adds switches <<<"$row"
     journal=$work/journal-$RANDOM.log
-    registerRecorder "$journal" --add-delay "$delay"
+    # shellcheck disable=SC2086 # the switches are words
+    registerRecorder "$journal" --add-delay "$delay" $switches
     started=$(date +%s.%N)
     click 100 216
     expectPixel 268 216 "$highlight" "$name: row 6 clicked"
@@ -358,13 +369,14 @@ if [ -z "$installed" ]; then
     unregisterRecorder
   done
 
-  # Closing while Word works closes the window without waiting for the call, and ends the program.
+  # Closing while Word works closes the window at once; the program waits for the call, lets go
+  # of Word's objects and then ends.
   journal=$work/journal-close.log
-  registerRecorder "$journal" --add-delay 30000
+  registerRecorder "$journal" --add-delay 8000
   click 100 216
   expectPixel 268 216 "$highlight" "closing during a slow Add: row 6 clicked"
   click 383 308
-  waitFor "$patience" callRunning "$journal" || fail "closing during a slow Add: no call started"
+  waitFor "$patience" callRunning "$journal" || fail "closing during a slow Add: no call was running"
   if took=$(probe close "$caption" "$patience"); then
     echo "closing during a slow Add: the window went after $took ms"
     callRunning "$journal" || fail "closing during a slow Add: the window went only once the call had ended"
@@ -374,6 +386,8 @@ if [ -z "$installed" ]; then
   programEnded() { ! kill -0 "$programPid" 2>/dev/null; }
   waitFor "$patience" programEnded || fail "closing during a slow Add: the program ran on"
   wait || fail "closing during a slow Add: the program exited with $?"
+  [ "$(countOf '^Release Application' "$journal")" = 1 ] ||
+    fail "closing during a slow Add: Word's application object was not released: $(tail -3 "$journal")"
   unregisterRecorder
 fi
 

@@ -140,7 +140,18 @@ void TQtWidgetSet::MessageDlg(const std::string& title, const std::string& text)
 
 void TQtWidgetSet::RunModal(TControl& window) { RunUntilHidden(*QtWidget(window)); }
 
-int TQtWidgetSet::Run() { return QApplication::exec(); }
+int TQtWidgetSet::Run() {
+  const int result = QApplication::exec();
+  // The window has gone: a call still running gets a while to end and let go of what it holds.
+  FWorker.Finish(BackgroundWorkCloseWait);
+  return result;
+}
+
+void TQtWidgetSet::RunInBackground(std::function<void()> work, std::function<void()> done) {
+  FWorker.Start(std::move(work), [done = std::move(done)] {
+    QMetaObject::invokeMethod(qApp, done, Qt::QueuedConnection);
+  });
+}
 
 bool PlatformDisplayUsable(const char* programPath) { return DisplayUsable(programPath); }
 

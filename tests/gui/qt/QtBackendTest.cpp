@@ -1,5 +1,5 @@
-// The Qt backend: real Qt input reaches the shared controls under the error guard, timers tick
-// through the event loop, the window's flags and sizes are the ones the form asked for, and the
+// The Qt backend: background work runs off the window thread, real Qt input reaches the shared
+// controls under the error guard, timers tick through the event loop, the window's flags and sizes are the ones the form asked for, and the
 // message dialog fits its text.
 #include <gtest/gtest.h>
 
@@ -11,7 +11,10 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
+#include <atomic>
+#include <future>
 #include <stdexcept>
 
 #include "platform/gui/Application.h"
@@ -21,6 +24,52 @@
 #include "platform/gui/WidgetSet.h"
 #include "tests/support/BoxRecorder.h"
 #include "platform/gui/qt/QtPeer.h"
+
+// Work that waits on another program runs on a thread of its own: the window thread goes on
+// handling events meanwhile, and the outcome, or the failure as the stop box, comes back to it.
+TEST(QtBackgroundWork, RunsOffTheWindowThreadAndComesBackToIt) {
+  struct TCase {
+    const char* Name;
+    bool Fails;
+  };
+  for (const TCase c : {TCase{"done", false}, TCase{"failure", true}}) {
+    TBoxRecorder recorder;
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    std::atomic<bool> workOnWindowThread{true};
+    bool doneOnWindowThread = false;
+    bool done = false;
+    const Qt::HANDLE windowThread = QThread::currentThreadId();
+    ASSERT_TRUE(Application().RunInBackground(
+        [&, released] {
+          workOnWindowThread = QThread::currentThreadId() == windowThread;
+          released.wait();
+          if (c.Fails) throw std::runtime_error("Файл шаблона не найден");
+        },
+        [&] {
+          doneOnWindowThread = QThread::currentThreadId() == windowThread;
+          done = true;
+        }))
+        << c.Name;
+    // The window thread is free: an event posted to it is handled while the work still waits.
+    bool handled = false;
+    QTimer::singleShot(0, [&] { handled = true; });
+    EXPECT_TRUE(QTest::qWaitFor([&] { return handled; }, 20000)) << c.Name;
+    EXPECT_TRUE(Application().BackgroundBusy()) << c.Name;
+    release.set_value();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !Application().BackgroundBusy(); }, 20000)) << c.Name;
+    EXPECT_FALSE(workOnWindowThread) << c.Name;
+    if (c.Fails) {
+      EXPECT_FALSE(done) << c.Name;
+      ASSERT_EQ(1u, recorder.Boxes.size()) << c.Name;
+      EXPECT_EQ("Файл шаблона не найден.", recorder.Boxes[0].Text) << c.Name;
+    } else {
+      EXPECT_TRUE(done) << c.Name;
+      EXPECT_TRUE(doneOnWindowThread) << c.Name;
+      EXPECT_TRUE(recorder.Boxes.empty()) << c.Name;
+    }
+  }
+}
 
 TEST(QtInput, ReachesTheButtonUnderTheErrorGuard) {
   TBoxRecorder recorder;
