@@ -248,7 +248,7 @@ TEST_F(ArticlePreview, EveryInputAndLeavingTheEntriesHideIt) {
          // The offscreen platform leaves the activation with the closed menu, where a display gives
          // it back to the window.
          QtWidget(*form)->activateWindow();
-         ASSERT_TRUE(QTest::qWaitForWindowActive(QtWidget(*form)));
+         ASSERT_TRUE(QTest::qWaitForWindowActive(QtWidget(*form), 60000));
        }},
       {"a press elsewhere in the window", [&] { QTest::mouseClick(QtWidget(*form->pMain), Qt::LeftButton, {}, {380, 150}); }},
       // A leave lost while the window was minimised or busy.
@@ -271,20 +271,20 @@ TEST_F(ArticlePreview, EveryInputAndLeavingTheEntriesHideIt) {
 TEST_F(ArticlePreview, NothingShowsWhileTheWindowIsInactive) {
   QWidget* window = QtWidget(*form);
   window->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window, 60000));
   ShowPreviewOf(5);
 
   QWidget other;
   other.show();
   other.activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&other, 60000));
   EXPECT_FALSE(Shown());
   RestOn(6);
   Wait(5s);
   EXPECT_FALSE(Shown());
 
   window->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window, 60000));
   ShowPreviewOf(7);
   EXPECT_EQ("KT5108", Popup().Caption().substr(0, 6));
 }

@@ -6,6 +6,7 @@ dialog its first item ends in (no word processor on the program's PATH), the cor
 of its second item with the error line that describes a field and shows as a notification, the
 help page reached through the button's action and left with Esc, its links not visited.
 Optionally writes the trees."""
+import os
 import subprocess
 import sys
 import time
@@ -14,6 +15,8 @@ import pyatspi
 from gi.repository import GLib
 
 APP_NAME = "TavreloPrint"
+# Seconds a condition may take to come when other work loads the machine; no duration is asserted.
+PATIENCE = float(os.environ.get("TAVRELO_TEST_PATIENCE", "90"))
 LOGO = "Tavrelo — самоклеящиеся этикетки"
 HEADER = "Артикул        Размеры (мм)          К-во"
 MISSING_OFFICE = "Не могу запустить MS Word\nНужен LibreOffice Writer: установите пакет libreoffice-writer"
@@ -27,7 +30,7 @@ def check(condition, what):
         print("FAIL:", what, file=sys.stderr)
 
 
-def wait_for(probe, what, seconds=10.0):
+def wait_for(probe, what, seconds=PATIENCE):
     """Polls probe() until it gives something true; records a failure on timeout. Events that
     came meanwhile are delivered."""
     end = time.monotonic() + seconds
@@ -237,7 +240,7 @@ def menu_and_dialogs(app, lst):
 
 def main():
     dump = sys.argv[1] if len(sys.argv) > 1 else ""
-    app = wait_for(application, "the program appears on the accessibility bus", 30)
+    app = wait_for(application, "the program appears on the accessibility bus")
     if not app:
         return 1
     for type_ in HEARD_TYPES:

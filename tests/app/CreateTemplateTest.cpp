@@ -9,6 +9,7 @@
 
 #include "app/Unit1.h"
 #include "platform/gui/Application.h"
+#include "tests/app/QtTimersDue.h"
 #include "tests/app/QtWindowAccess.h"
 #include "tests/automation/FakeSoffice.h"
 
@@ -103,13 +104,13 @@ TEST_F(CreateTemplate, AnUnsuccessfulEndOfTheOfficeIsShownWithItsStatus) {
     ASSERT_EQ(1u, calls.size());
     const std::string gone = "/proc/" + std::to_string(calls[0].Pid);
     if (c.Hangs) {
-      QTest::qWait(500);
+      RunTimersDueWithin(500);  // the exit watch's ticks while it runs
       EXPECT_TRUE(boxes.empty()) << "a running office was reported";
       EXPECT_TRUE(std::filesystem::exists(gone));
       office.ReleaseHeld();
     }
     EXPECT_TRUE(QTest::qWaitFor([&] { return !std::filesystem::exists(gone); }, 20000)) << "not reaped";
-    QTest::qWait(250);  // ticks after the reap must not add a box
+    RunTimersDueWithin(250);  // ticks after the reap must not add a box
     if (c.Box.empty()) {
       EXPECT_TRUE(boxes.empty()) << boxes.front().Text;
     } else {

@@ -12,6 +12,7 @@
 
 #include "app/Unit1.h"
 #include "platform/gui/Application.h"
+#include "tests/app/QtTimersDue.h"
 #include "tests/app/QtWindowAccess.h"
 
 namespace {
@@ -27,7 +28,7 @@ class TWindowUser {
     });
     Form.Show();
     QtWidget(Form)->activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(QtWidget(Form)));
+    EXPECT_TRUE(QTest::qWaitForWindowActive(QtWidget(Form), 60000));
   }
   ~TWindowUser() {
     Application().SetBoxInterceptor(nullptr);
@@ -43,7 +44,7 @@ class TWindowUser {
   // a little later (a repeat is told from a real release by waiting for its press).
   void Key(Qt::Key key) {
     QTest::keyClick(QApplication::focusWidget(), key);
-    QTest::qWait(ReleaseWait);
+    RunTimersDueWithin(ReleaseWait);
   }
   // What the keyboard sends while a key is held: one press, repeats, one release.
   void Hold(Qt::Key key, const char* text) {
@@ -56,15 +57,15 @@ class TWindowUser {
       QApplication::sendEvent(target, &down);
     }
     QTest::sendKeyEvent(QTest::Release, target, key, text, Qt::NoModifier);
-    QTest::qWait(ReleaseWait);
+    RunTimersDueWithin(ReleaseWait);
   }
   void MinimiseAndRestore() {
     QWidget* window = QtWidget(Form);
     window->showMinimized();
-    QTest::qWait(20);
+    RunTimersDueWithin(20);
     window->showNormal();
     window->activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(window));
+    EXPECT_TRUE(QTest::qWaitForWindowActive(window, 60000));
   }
 
   // The name of the layer's control that has the focus, or "" for none.

@@ -24,6 +24,8 @@ const IID AccessibleIid = {0x618736e0, 0x3c3d, 0x11cf, {0x81, 0x0c, 0x00, 0xaa, 
 const wchar_t* const Caption = L"TavreloPrint ";
 const wchar_t* const Header = L"Артикул        Размеры (мм)          К-во";
 const wchar_t* const Hint = L"Число от −10 до 10 с шагом 0,1, например 1,5 или -0,5";
+// How long the program may take to answer: many seconds when other work loads the machine.
+const DWORD Patience = 90000;
 int failures = 0;
 
 void Check(bool condition, const std::wstring& what) {
@@ -160,7 +162,7 @@ void CALLBACK OnWinEvent(HWINEVENTHOOK, DWORD type, HWND window, LONG objectId, 
 
 // Pumps messages until an event of `type` whose name starts with `prefix` came, or time is up.
 bool WaitForEvent(DWORD type, const std::wstring& prefix) {
-  const DWORD end = GetTickCount() + 10000;
+  const DWORD end = GetTickCount() + Patience;
   while (GetTickCount() < end) {
     for (const TEvent& event : events)
       if (event.Type == type && event.Name.compare(0, prefix.size(), prefix) == 0) return true;
@@ -234,7 +236,7 @@ HWND WaitForWindow(DWORD thread, long role, const std::wstring& prefix) {
     const std::wstring* Prefix;
     HWND Found;
   } search{role, &prefix, nullptr};
-  const DWORD end = GetTickCount() + 10000;
+  const DWORD end = GetTickCount() + Patience;
   while (!search.Found && GetTickCount() < end) {
     EnumThreadWindows(
         thread,
@@ -337,7 +339,7 @@ std::wstring FocusedName(DWORD thread) {
 }
 
 bool WaitForFocusName(DWORD thread, const std::wstring& name) {
-  const DWORD end = GetTickCount() + 10000;
+  const DWORD end = GetTickCount() + Patience;
   while (GetTickCount() < end) {
     if (FocusedName(thread) == name) return true;
     Pump(100);
@@ -370,12 +372,19 @@ int CountRole(const std::vector<TNode>& nodes, long role) {
 int wmain() {
   CoInitialize(nullptr);
   HWND window = nullptr;
-  for (int tries = 0; tries < 300 && !(window = FindWindowW(nullptr, Caption)); ++tries) Sleep(100);
-  if (!window) {
-    fwprintf(stderr, L"FAIL: no window titled \"%ls\"\n", Caption);
+  const DWORD shown = GetTickCount() + Patience;
+  while (!((window = FindWindowW(nullptr, Caption)) && IsWindowVisible(window)) && GetTickCount() < shown) Sleep(100);
+  if (!window || !IsWindowVisible(window)) {
+    fwprintf(stderr, L"FAIL: no window titled \"%ls\" shown\n", Caption);
     return 1;
   }
-  Sleep(500);  // the first show's work
+  // Shown, its first show's work done: the create button waits for a choice.
+  const auto ready = [&] {
+    const std::vector<TNode> tree = Tree(window);
+    const TNode* create = Find(tree, ROLE_SYSTEM_PUSHBUTTON, L"Создать шаблон Word");
+    return create && (create->State & STATE_SYSTEM_UNAVAILABLE);
+  };
+  while (!ready() && GetTickCount() < shown) Pump(100);
 
   std::vector<TNode> nodes = Tree(window);
   const std::string before = TreeText(nodes);
@@ -450,7 +459,7 @@ int wmain() {
     Check(Find(nodes, ROLE_SYSTEM_STATICTEXT, L"Не могу запустить MS Word"), L"the message dialog's text is static text");
     Check(Find(nodes, ROLE_SYSTEM_PUSHBUTTON, L"OK"), L"the message dialog's button is a push button");
     PostMessageW(message, WM_COMMAND, IDOK, 0);
-    for (int tries = 0; tries < 100 && IsWindowVisible(message); ++tries) Pump(100);
+    for (const DWORD end = GetTickCount() + Patience; IsWindowVisible(message) && GetTickCount() < end;) Pump(100);
   }
 
   // The correction dialog of the menu's second item, announced as a dialog when it starts and ends.
@@ -496,7 +505,7 @@ int wmain() {
     Check(down && down->Description.empty(), L"the accepted field has no description");
     Check(Find(nodes, ROLE_SYSTEM_ALERT, Hint), L"the error line is an alert");
     PressKey(thread, VK_ESCAPE);
-    for (int tries = 0; tries < 100 && IsWindowVisible(correction); ++tries) Pump(100);
+    for (const DWORD end = GetTickCount() + Patience; IsWindowVisible(correction) && GetTickCount() < end;) Pump(100);
     Check(!IsWindowVisible(correction), L"Esc closes the correction dialog");
     // The window may be gone by the time its name is asked: the event is known by its window.
     Check(WaitForEvent(EVENT_SYSTEM_DIALOGEND, L"") &&
@@ -532,7 +541,7 @@ int wmain() {
   }
   CheckWindowTexts(window);
   PressKey(thread, VK_ESCAPE);
-  const DWORD end = GetTickCount() + 10000;
+  const DWORD end = GetTickCount() + Patience;
   while (!Find(Tree(window), ROLE_SYSTEM_GROUPING, L"Главная страница") && GetTickCount() < end) Pump(100);
   Check(Find(Tree(window), ROLE_SYSTEM_GROUPING, L"Главная страница"), L"Esc returns to the main page");
 

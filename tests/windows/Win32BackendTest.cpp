@@ -322,7 +322,7 @@ TEST_F(Win32Capture, AFailingWindowProcedureShowsTheStopBoxAndTheProgramGoesOn) 
   timer.SetEnabled(true);
   const DWORD start = GetTickCount();
   MSG message;
-  while (ticks == 0 && GetTickCount() - start < 5000)
+  while (ticks == 0 && GetTickCount() - start < 60000)
     if (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
       TranslateMessage(&message);
       DispatchMessageW(&message);

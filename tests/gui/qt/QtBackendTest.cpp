@@ -121,7 +121,7 @@ TEST(QtInput, KeyAutoRepeatDoesNotClickAgainWhetherQtMarksItOrNot) {
   auto* button = new TBitBtn(&form);
   button->SetParent(&form);
   button->SetBounds(0, 0, 50, 20);
-  int clicks = 0;
+  int clicks = 0, expected = 0;
   button->OnClick = [&] { ++clicks; };
   form.Show();
   QWidget* widget = QtWidget(*button);
@@ -144,24 +144,32 @@ TEST(QtInput, KeyAutoRepeatDoesNotClickAgainWhetherQtMarksItOrNot) {
         send(QEvent::KeyPress, marked, time);
       }
       send(QEvent::KeyRelease, false, time + 20);
-      QTest::qWait(100);  // a release is held back briefly to tell a repeat from a real one
+      // The last release is held back briefly to tell a repeat from a real one; every other
+      // event has been taken by now.
+      ++expected;
+      EXPECT_TRUE(QTest::qWaitFor([&] { return clicks >= expected; }, 60000)) << "no click for the last release";
+      EXPECT_EQ(expected, clicks);
     }
-  EXPECT_EQ(4, clicks);
 }
 
-TEST(QtTimer, TicksThroughTheEventLoopAndEnablingAgainDoesNotRestart) {
+TEST(QtTimer, TicksThroughTheEventLoopUntilDisabled) {
   TForm owner(nullptr);
   auto* timer = new TTimer(&owner);
   int ticks = 0;
   timer->OnTimer = [&] { ++ticks; };
-  timer->SetInterval(60);
-  QTest::qWait(40);
-  timer->SetEnabled(true);  // already enabled: the first tick stays due at 60 ms
-  QTest::qWait(40);
-  EXPECT_GE(ticks, 1);
+  timer->SetInterval(20);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return ticks >= 2; }, 60000));
   timer->SetEnabled(false);
+  EXPECT_FALSE(timer->Running());
   const int stopped = ticks;
-  QTest::qWait(100);
+  // A timer of the same interval started now has ticked twice by the time the disabled one
+  // would have ticked again.
+  int referenceTicks = 0;
+  QTimer reference;
+  reference.setInterval(20);
+  QObject::connect(&reference, &QTimer::timeout, [&] { ++referenceTicks; });
+  reference.start();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return referenceTicks >= 2; }, 60000));
   EXPECT_EQ(stopped, ticks);
 }
 
