@@ -142,7 +142,20 @@ void TForm1::FormShow() {
   UpdateCreateButton();
 }
 
-void TForm1::UpdateCreateButton() { RzBitBtn1->SetEnabled(ArticleChosen && !Application().BackgroundBusy()); }
+void TForm1::UpdateCreateButton() {
+  const bool enable = ArticleChosen && !Application().BackgroundBusy();
+  // A keyboard user who pressed the button gets it back: the list holds the focus while the call
+  // runs, so that no key meanwhile reaches the next button, and returns it when the call ends.
+  if (!enable && RzBitBtn1->Focused()) {
+    CreateFocusParked = true;
+    RzRankListBox1->SetFocus();
+  }
+  RzBitBtn1->SetEnabled(enable);
+  if (enable && CreateFocusParked) {
+    CreateFocusParked = false;
+    if (RzRankListBox1->Focused()) RzBitBtn1->SetFocus();
+  }
+}
 
 void TForm1::FormClose() {
   delete PanelMirror;

@@ -87,6 +87,8 @@ class TForm1 : public TForm {
 
   std::string ArticleCode;
   bool ArticleChosen = false;
+  // The create button had the focus when a call disabled it.
+  bool CreateFocusParked = false;
   // What the features plugged in below offer one another and the create button.
   TFeatureHooks Hooks;
   TMirror* PanelMirror = nullptr;

@@ -40,6 +40,8 @@ class CreateTemplate : public testing::Test {
     TRankListWidget& list = ListWidget(*form);
     QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(list.item(row)).center());
     QTest::mouseClick(QtWidget(*form->RzBitBtn1), Qt::LeftButton);
+    // The press runs away from the window thread; its outcome comes back through the event loop.
+    EXPECT_TRUE(QTest::qWaitFor([] { return !Application().BackgroundBusy(); }, 60000)) << "the press never ended";
   }
 
   std::string directory;
