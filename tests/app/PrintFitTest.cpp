@@ -56,6 +56,15 @@ class PrintFit : public testing::Test {
     TRankListWidget& list = ListWidget(*form);
     QTest::mouseClick(list.viewport(), Qt::RightButton, {}, list.visualItemRect(list.item(row)).center());
     EXPECT_TRUE(menuSeen);
+    WaitForCallToEnd();
+  }
+  void PressCreate() {
+    QTest::mouseClick(QtWidget(*form->RzBitBtn1), Qt::LeftButton);
+    WaitForCallToEnd();
+  }
+  // An item or a press that opens a document does so away from the window thread.
+  static void WaitForCallToEnd() {
+    EXPECT_TRUE(QTest::qWaitFor([] { return !Application().BackgroundBusy(); }, 60000)) << "the call never ended";
   }
 
   // Acts in the dialog once it has come up in its own loop.
@@ -106,7 +115,7 @@ TEST_F(PrintFit, TheRightClickSelectsAsAClickAndTheCorrectionMovesTheCreatedDocu
   EXPECT_EQ("Поправка печати — Office_Laser", dialogTitle);
   EXPECT_EQ((TPrintCorrection{15, -5}), LoadCorrection("Office_Laser"));
 
-  QTest::mouseClick(QtWidget(*form->RzBitBtn1), Qt::LeftButton);
+  PressCreate();
   auto calls = office.WaitForCalls(1);
   ASSERT_EQ(1u, calls.size());
   ASSERT_EQ(2u, calls[0].Argv.size());
@@ -118,7 +127,7 @@ TEST_F(PrintFit, TheRightClickSelectsAsAClickAndTheCorrectionMovesTheCreatedDocu
   // Back to zero: the article's own template again.
   ChooseFromMenu(5, 1, [](QWidget& dialog) { EnterCorrection(dialog, "0", "0"); });
   EXPECT_TRUE(LoadCorrection("Office_Laser").IsZero());
-  QTest::mouseClick(QtWidget(*form->RzBitBtn1), Qt::LeftButton);
+  PressCreate();
   calls = office.WaitForCalls(2);
   ASSERT_EQ(2u, calls.size());
   const bool templateHanded = calls[0].Argv.back() == directory + "/Shablons/KT5106.dot" ||
