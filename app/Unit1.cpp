@@ -4,9 +4,11 @@
 #include "Catalogue.h"
 #include "app/office/OfficeExitWatch.h"
 #include "Palette.h"
+#include "app/PrinterWatch.h"
 #include "app/office/OfficeTask.h"
 #include "app/office/TemplateLaunch.h"
 #include "app/preview/ArticlePreview.h"
+#include "app/printfit/CorrectionStore.h"
 #include "app/printfit/PrintFitMenu.h"
 #include "mirror/Mirror.h"
 #include "platform/graphics/Bmp.h"
@@ -32,8 +34,9 @@ TForm1::TForm1(TComponent* owner) : TForm(owner) {
   CreateMainPanel();
   CreateHelpPage();
   CreateTimers();
-  new TArticlePreview(*this, *RzRankListBox1, *pInfo, *RzBitBtn1);
-  new TPrintFitMenu(this, *RzRankListBox1, ArticleCode, WatchOfficeExits);
+  Printers = new TPrinterWatch(this);
+  new TArticlePreview(*this, *RzRankListBox1, *pInfo, *RzBitBtn1, *Printers);
+  new TPrintFitMenu(this, *RzRankListBox1, ArticleCode, *Printers, WatchOfficeExits);
 
   OnShow = [this] { FormShow(); };
   OnClose = [this] { FormClose(); };
@@ -149,12 +152,26 @@ void TForm1::RzRankListBox1Click() {
 }
 
 void TForm1::RzBitBtn1Click() {
-  // A press while the word processor is still busy with the last one is not taken.
-  RunOfficeTask([articleCode = ArticleCode] { return LaunchWordTemplate(articleCode); },
-                [](bool started) {
-                  if (!started)
-                    Application().MessageDlg("Не могу запустить MS Word");
-                  else
-                    WatchOfficeExits();
-                });
+  if (CreateAsksPrinter) return;
+  CreateAsksPrinter = true;
+  // The correction is the default printer's own, never another's: without its name, no document.
+  Printers->AskDefaultName(DefaultPrinterNameWait, [this, articleCode = ArticleCode](
+                                                       const TPrinterAnswers::TDefaultName& printer) {
+    CreateAsksPrinter = false;
+    if (!printer.Known) {
+      Application().MessageDlg(std::string(PrinterUnknownText) +
+                               " Шаблон не создан, чтобы не взять поправку печати другого принтера.");
+      return;
+    }
+    // A press while the word processor is still busy with the last one is not taken.
+    RunOfficeTask([articleCode, printerKey = CorrectionPrinterKey(printer.Name)] {
+                    return LaunchWordTemplate(articleCode, printerKey);
+                  },
+                  [](bool started) {
+                    if (!started)
+                      Application().MessageDlg("Не могу запустить MS Word");
+                    else
+                      WatchOfficeExits();
+                  });
+  });
 }

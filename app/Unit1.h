@@ -17,6 +17,7 @@
 #include "platform/gui/Timer.h"
 
 class TMirror;
+class TPrinterWatch;
 
 class TForm1 : public TForm {
  public:
@@ -44,6 +45,8 @@ class TForm1 : public TForm {
   TTimer* Timer1;
   TTimer* TimerPanel_IN;
   TTimer* TimerPanel_OUT;
+  // The questions to the printers of the window, its preview and its menu.
+  TPrinterWatch* Printers;
 
   void FormCreate();
   void FormShow();
@@ -83,6 +86,8 @@ class TForm1 : public TForm {
   static void LoadLogo(TImage& image);
 
   std::string ArticleCode;
+  // A create waits for the default printer's name: a press meanwhile makes no second document.
+  bool CreateAsksPrinter = false;
   TMirror* PanelMirror = nullptr;
   // The control on the main panel that had the keyboard focus when the help page opened.
   TControl* MainPanelFocus = nullptr;

@@ -39,9 +39,9 @@ bool LaunchDocument(const std::function<std::u16string()>& documentPath) {
 
 }  // namespace
 
-bool LaunchWordTemplate(const std::string& articleCode) {
+bool LaunchWordTemplate(const std::string& articleCode, const std::string& printerKey) {
   return LaunchDocument([&] {
-    const TPrintCorrection correction = LoadCorrection(CorrectionPrinterKey(PrinterQuery().DefaultPrinter()));
+    const TPrintCorrection correction = LoadCorrection(printerKey);
     if (correction.IsZero()) return TemplatePath(CurrentDirectory(), articleCode);
     return CorrectedTemplateFile(Article(articleCode), correction).u16string();
   });

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "app/Catalogue.h"
+#include "app/PrinterWatch.h"
 #include "app/printfit/CorrectionStore.h"
 #include "app/preview/SheetCaption.h"
 #include "app/preview/SheetPreview.h"
@@ -15,9 +16,8 @@
 
 namespace {
 
-TSheetPrint CurrentSheetPrint() {
-  const std::optional<TDefaultPrinter> printer = PrinterQuery().DefaultPrinter();
-  return {printer ? printer->Margins : std::nullopt, LoadCorrection(CorrectionPrinterKey(printer))};
+bool SamePrint(const TSheetPrint& a, const TSheetPrint& b) {
+  return a.BlindMargins == b.BlindMargins && a.Correction == b.Correction;
 }
 
 TPreviewPopupModel::TDelays PlatformDelays() {
@@ -29,7 +29,7 @@ TPreviewPopupModel::TDelays PlatformDelays() {
 }  // namespace
 
 TArticlePreview::TArticlePreview(TForm& form, TRankListBox& list, const TControl& helpPage,
-                                 const TControl& keepClear)
+                                 const TControl& keepClear, TPrinterWatch& printers)
     : TComponent(&form),
       Clock([] {
         return std::chrono::duration_cast<std::chrono::milliseconds>(
@@ -40,6 +40,7 @@ TArticlePreview::TArticlePreview(TForm& form, TRankListBox& list, const TControl
       FList(list),
       FHelpPage(helpPage),
       FKeepClear(keepClear),
+      FPrinters(printers),
       FModel(PlatformDelays()),
       FPopup(new THintWindow(this)),
       FTimer(new TTimer(this)) {
@@ -122,7 +123,7 @@ void TArticlePreview::Update() {
     FPopup->Hide();
     return;
   }
-  if (article != FDrawn || !FPopup->Visible()) ShowArticle(*article);
+  if (article != FDrawn || !FPopup->Visible()) ShowArticle(*article, false);
 }
 
 const TLabelArticle* TArticlePreview::ArticleInRow(int row) const {
@@ -135,14 +136,40 @@ const TLabelArticle* TArticlePreview::ArticleInRow(int row) const {
   return found == LabelCatalogue.end() ? nullptr : &*found;
 }
 
-void TArticlePreview::ShowArticle(const TLabelArticle& article) {
-  if (&article != FDrawn || !FPopup->Visible()) {
-    // The default printer and its correction may have changed since the last showing.
-    const TSheetPrint print = CurrentSheetPrint();
+TSheetPrint TArticlePreview::KnownSheetPrint() const {
+  if (!FPrinter) return {};
+  TSheetPrint print;
+  if (*FPrinter)
+    if (const auto margins = FPrinters.KnownMargins(**FPrinter)) print.BlindMargins = *margins;
+  print.Correction = LoadCorrection(CorrectionPrinterKey(*FPrinter));
+  return print;
+}
+
+void TArticlePreview::AskPrinter() {
+  FPrinters.AskDefaultName(DefaultPrinterNameWait, [this](const TPrinterAnswers::TDefaultName& printer) {
+    if (!printer.Known) return;
+    FPrinter = printer.Name;
+    if (printer.Name && !FPrinters.KnownMargins(*printer.Name))
+      FPrinters.AskMargins(*printer.Name, [this] { FollowPrinter(); });
+    FollowPrinter();
+  });
+}
+
+void TArticlePreview::FollowPrinter() {
+  if (!FDrawn || !FPopup->Visible() || SamePrint(KnownSheetPrint(), FDrawnPrint)) return;
+  ShowArticle(*FDrawn, true);
+}
+
+void TArticlePreview::ShowArticle(const TLabelArticle& article, bool redraw) {
+  if (&article != FDrawn || !FPopup->Visible() || redraw) {
+    const TSheetPrint print = KnownSheetPrint();
     DrawSheetPreview(article, FPopup->Picture(), FPopup->Color(), print);
     FPopup->SetCaption(SheetCaption(article, print));
     FPopup->FitContent();
     FDrawn = &article;
+    FDrawnPrint = print;
+    // The default printer and its correction may have changed since the last showing.
+    if (!redraw) AskPrinter();
   }
   const TPoint clearCorner = FKeepClear.Peer().ClientToScreen({0, 0});
   const TRect clear = FKeepClear.Showing()

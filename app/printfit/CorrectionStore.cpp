@@ -1,6 +1,6 @@
 // The key the corrections are stored under.
 #include "app/printfit/CorrectionStore.h"
 
-std::string CorrectionPrinterKey(const std::optional<TDefaultPrinter>& printer) {
-  return printer ? printer->Name : "any printer";
+std::string CorrectionPrinterKey(const std::optional<std::string>& printerName) {
+  return printerName ? *printerName : "any printer";
 }

@@ -6,10 +6,8 @@
 #include <string>
 
 #include "app/printfit/PrintCorrection.h"
-#include "platform/printing/PrinterQuery.h"
-
-// The printer's name, or "any printer" without one.
-std::string CorrectionPrinterKey(const std::optional<TDefaultPrinter>& printer);
+// The printer's name, or "any printer" when there is no printer at all.
+std::string CorrectionPrinterKey(const std::optional<std::string>& printerName);
 
 // Zero when nothing is stored for the key or what is stored is damaged or not ours; never throws.
 TPrintCorrection LoadCorrection(const std::string& printerKey);

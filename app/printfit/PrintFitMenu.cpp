@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "app/PrinterWatch.h"
 #include "app/office/OfficeTask.h"
 #include "app/office/TemplateLaunch.h"
 #include "app/printfit/CorrectionDialog.h"
@@ -9,20 +10,23 @@
 #include "platform/gui/Application.h"
 #include "platform/gui/PopupMenu.h"
 #include "platform/gui/RankListBox.h"
-#include "platform/printing/PrinterQuery.h"
 
 TPrintFitMenu::TPrintFitMenu(TComponent* owner, TRankListBox& list, const std::string& articleCode,
-                             std::function<void()> officeStarted)
+                             TPrinterWatch& printers, std::function<void()> officeStarted)
     : TComponent(owner),
       FList(list),
       FArticleCode(articleCode),
+      FPrinters(printers),
       FOfficeStarted(std::move(officeStarted)),
       FMenu(new TPopupMenu(this)) {
   SetName("PrintFitMenu");
   FMenu->SetName("ArticleMenu");
   FMenu->AddItem("Пробный лист на обычной бумаге", [this] { PrintTestSheet(); });
   FMenu->AddItem("Поправка печати…", [this] { EditCorrection(); });
-  FList.OnContextMenu = [this](TPoint screenPos) { FMenu->Popup(screenPos); };
+  FList.OnContextMenu = [this](TPoint screenPos) {
+    AskPrinter();
+    FMenu->Popup(screenPos);
+  };
 }
 
 TPrintFitMenu::~TPrintFitMenu() { FList.OnContextMenu = nullptr; }
@@ -38,11 +42,42 @@ void TPrintFitMenu::PrintTestSheet() {
                 });
 }
 
+void TPrintFitMenu::AskPrinter() {
+  FPrinter.reset();
+  FEditWhenAnswered = false;
+  FAskPending = true;
+  FPrinters.AskDefaultName(DefaultPrinterNameWait,
+                           [this, asking = ++FAsking](const TPrinterAnswers::TDefaultName& printer) {
+                             if (asking != FAsking) return;
+                             FAskPending = false;
+                             FPrinter = printer;
+                             if (!FEditWhenAnswered) return;
+                             FEditWhenAnswered = false;
+                             EditCorrectionOf(printer);
+                           });
+}
+
 void TPrintFitMenu::EditCorrection() {
-  const std::optional<TDefaultPrinter> printer = PrinterQuery().DefaultPrinter();
-  const std::string key = CorrectionPrinterKey(printer);
+  if (FPrinter) {
+    // The answer belongs to this opening of the menu only.
+    const TPrinterAnswers::TDefaultName printer = *FPrinter;
+    FPrinter.reset();
+    EditCorrectionOf(printer);
+    return;
+  }
+  if (!FAskPending) AskPrinter();
+  FEditWhenAnswered = true;
+}
+
+void TPrintFitMenu::EditCorrectionOf(const TPrinterAnswers::TDefaultName& printer) {
+  if (!printer.Known) {
+    Application().MessageDlg(std::string(PrinterUnknownText) +
+                             " Поправку печати можно будет задать, когда система печати ответит.");
+    return;
+  }
+  const std::string key = CorrectionPrinterKey(printer.Name);
   const TPrintCorrection stored = LoadCorrection(key);
-  TCorrectionDialog dialog(nullptr, printer ? printer->Name : "любой принтер", stored.RightTenthsMm,
+  TCorrectionDialog dialog(nullptr, printer.Name ? *printer.Name : "любой принтер", stored.RightTenthsMm,
                            stored.DownTenthsMm);
   if (dialog.ShowModal() == TModalResult::Ok)
     SaveCorrection(key, TPrintCorrection{dialog.RightTenthsMm(), dialog.DownTenthsMm()});

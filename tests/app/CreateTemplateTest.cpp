@@ -10,6 +10,7 @@
 #include "app/Unit1.h"
 #include "platform/gui/Application.h"
 #include "tests/app/QtWindowAccess.h"
+#include "tests/printing/FakePrinterQuery.h"
 #include "tests/automation/FakeSoffice.h"
 
 namespace {
@@ -39,8 +40,10 @@ class CreateTemplate : public testing::Test {
     TRankListWidget& list = ListWidget(*form);
     QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(list.item(row)).center());
     QTest::mouseClick(QtWidget(*form->RzBitBtn1), Qt::LeftButton);
+    EXPECT_TRUE(PrinterAnswersHandedOver(*form));
   }
 
+  TFakePrinterQuery printer;
   std::string directory;
   std::vector<TBoxRequest> boxes;
   std::unique_ptr<TForm1> form;

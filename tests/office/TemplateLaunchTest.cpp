@@ -15,9 +15,10 @@
 #include "platform/automation/Utf16.h"
 #include "tests/automation/FakeSoffice.h"
 #include "tests/automation/RecordingServer.h"
-#include "tests/printing/FakePrinterQuery.h"
 
 namespace {
+
+const std::string NoPrinter = CorrectionPrinterKey(std::nullopt);
 
 // Every test runs with settings and cache folders of its own, never the user's.
 class TPrivateUserFolders : public testing::Environment {
@@ -92,8 +93,8 @@ TEST(TemplatePath, FollowsTheWorkingDirectory) {
 
 TEST(TemplateLaunch, CallsInOrderAndReleasesEverything) {
   TRecordingServer server;
-  ASSERT_TRUE(LaunchWordTemplate("KT5106"));
-  ASSERT_TRUE(LaunchWordTemplate("KT5106"));
+  ASSERT_TRUE(LaunchWordTemplate("KT5106", NoPrinter));
+  ASSERT_TRUE(LaunchWordTemplate("KT5106", NoPrinter));
   std::vector<std::string> twice = FullSequence(ExpectedPath("KT5106"));
   const std::vector<std::string> once = twice;
   twice.insert(twice.end(), once.begin(), once.end());
@@ -103,7 +104,7 @@ TEST(TemplateLaunch, CallsInOrderAndReleasesEverything) {
 TEST(TemplateLaunch, CreationFailureIsReportedAndNothingElseHappens) {
   TRecordingServer server;
   server.Script().CreateStatus = Automation::ServerExecFailure;
-  EXPECT_FALSE(LaunchWordTemplate("KT5106"));
+  EXPECT_FALSE(LaunchWordTemplate("KT5106", NoPrinter));
   EXPECT_EQ(server.Journal(), std::vector<std::string>{"Create"});
 }
 
@@ -118,7 +119,7 @@ TEST(TemplateLaunch, LaterFailuresPropagateAfterReleasing) {
     failure.Exception.Description = u"Сбой.\r\n";
     server.Script().Failures[c.member] = failure;
     try {
-      LaunchWordTemplate("KT5110");
+      LaunchWordTemplate("KT5110", NoPrinter);
       ADD_FAILURE() << "no failure from " << ToUtf8(c.member);
     } catch (const TAutomationError& error) {
       EXPECT_STREQ(error.what(), "Сбой");
@@ -138,7 +139,7 @@ TEST(TemplateLaunch, ReachesTheOfficeByteForByte) {
   std::ofstream(folder + "/Shablons/KT5106.dot") << "template";
   {
     TScopedDirectory inFolder(folder);
-    ASSERT_TRUE(LaunchWordTemplate("KT5106"));
+    ASSERT_TRUE(LaunchWordTemplate("KT5106", NoPrinter));
   }
   const auto calls = office.WaitForCalls(1);
   ASSERT_EQ(calls.size(), 1u);
@@ -153,7 +154,7 @@ TEST(TemplateLaunch, MissingTemplateStartsNothing) {
   {
     TScopedDirectory inFolder(folder);
     try {
-      LaunchWordTemplate("KT5120");
+      LaunchWordTemplate("KT5120", NoPrinter);
       ADD_FAILURE() << "a missing template was accepted";
     } catch (const TAutomationException& error) {
       EXPECT_EQ(error.what(), "Файл шаблона не найден: " + folder + "/Shablons/KT5120.dot");
@@ -166,7 +167,7 @@ TEST(TemplateLaunch, MissingTemplateStartsNothing) {
 TEST(TemplateLaunch, NoOfficeOnPathMeansItCannotStart) {
   const std::string empty = MakeTemporaryDirectory("no-office");
   TScopedEnvironment path("PATH", empty);
-  EXPECT_FALSE(LaunchWordTemplate("KT5106"));
+  EXPECT_FALSE(LaunchWordTemplate("KT5106", NoPrinter));
   std::filesystem::remove(empty);
 }
 
@@ -177,7 +178,7 @@ TEST(TemplateLaunch, ADeletedWorkingFolderIsNamed) {
     TScopedDirectory inFolder(folder);
     std::filesystem::remove(folder);
     try {
-      LaunchWordTemplate("KT5101");
+      LaunchWordTemplate("KT5101", NoPrinter);
       ADD_FAILURE() << "no failure in a deleted folder";
     } catch (const std::runtime_error& error) {
       EXPECT_STREQ(error.what(), ("Рабочая папка программы удалена: " + folder).c_str());
@@ -199,7 +200,7 @@ TEST(TemplateLaunch, AWorkingFolderTooDeepForThePathIsNamed) {
   }
   const std::string expected = ToUtf8(TemplatePath(CurrentDirectory(), "KT5101"));
   try {
-    LaunchWordTemplate("KT5101");
+    LaunchWordTemplate("KT5101", NoPrinter);
     ADD_FAILURE() << "no failure for a path of " << expected.size() << " bytes";
   } catch (const TAutomationException& error) {
     EXPECT_EQ(error.what(), "Путь к файлу шаблона слишком длинный для системы: " + expected);
@@ -213,24 +214,23 @@ TEST(TemplateLaunch, AWorkingFolderTooDeepForThePathIsNamed) {
   EXPECT_TRUE(office.Calls().empty());
 }
 
-TEST(TemplateLaunch, TheDefaultPrintersCorrectionChoosesTheDocument) {
+TEST(TemplateLaunch, ThePrintersCorrectionChoosesTheDocument) {
   const TLabelArticle& article = LabelCatalogue[5];  // KT5106
   SaveCorrection("Office_Laser", {15, -5});
   SaveCorrection("any printer", {-3, 2});
   SaveCorrection("Zeroed", {0, 0});
   const struct {
-    std::optional<TDefaultPrinter> Printer;
+    std::optional<std::string> Printer;
     std::optional<TPrintCorrection> Moved;  // nullopt: the shipped template
   } cases[] = {
-      {TDefaultPrinter{"Office_Laser", TPrinterMargins{5, 5, 5, 5}}, TPrintCorrection{15, -5}},
+      {"Office_Laser", TPrintCorrection{15, -5}},
       {std::nullopt, TPrintCorrection{-3, 2}},
-      {TDefaultPrinter{"Zeroed", std::nullopt}, std::nullopt},
-      {TDefaultPrinter{"Never_set", std::nullopt}, std::nullopt},
+      {"Zeroed", std::nullopt},
+      {"Never_set", std::nullopt},
   };
   for (const auto& c : cases) {
-    TFakePrinterQuery printer(c.Printer);
     TRecordingServer server;
-    ASSERT_TRUE(LaunchWordTemplate("KT5106"));
+    ASSERT_TRUE(LaunchWordTemplate("KT5106", CorrectionPrinterKey(c.Printer)));
     const std::string path = c.Moved ? CachedDocument("KT5106-r" + std::to_string(c.Moved->RightTenthsMm) + "-d" +
                                                       std::to_string(c.Moved->DownTenthsMm) + ".rtf")
                                      : ExpectedPath("KT5106");
@@ -244,7 +244,6 @@ TEST(TemplateLaunch, TheDefaultPrintersCorrectionChoosesTheDocument) {
 }
 
 TEST(TemplateLaunch, TestSheetTakesTheSameSequence) {
-  TFakePrinterQuery printer;
   TRecordingServer server;
   ASSERT_TRUE(LaunchTestSheet("KT5120"));
   ASSERT_TRUE(LaunchTestSheet("KT5120"));
@@ -256,7 +255,6 @@ TEST(TemplateLaunch, TestSheetTakesTheSameSequence) {
 }
 
 TEST(TemplateLaunch, AnUnwritableCacheIsShownWithTheWordProcessorVisible) {
-  TFakePrinterQuery printer;
   const std::string blocker = MakeTemporaryDirectory("cache-blocker") + "/file";
   std::ofstream(blocker) << "not a folder";
   TScopedEnvironment cache("XDG_CACHE_HOME", blocker);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/office/TemplateLaunch.h"
+#include "app/printfit/CorrectionStore.h"
 #include "platform/automation/AutomationError.h"
 #include "platform/automation/AutomationObject.h"
 #include "platform/automation/ComApartment.h"
@@ -17,6 +18,8 @@
 #include "tests/windows/ComRecorder.h"
 
 namespace {
+
+const std::string NoPrinter = CorrectionPrinterKey(std::nullopt);
 
 // The recorder served from inside this process, and the one served by a separate process.
 const CLSID RecorderClassId = {0x6a1e5c2b, 0x3f4d, 0x4e8a, {0x9b, 0x7c, 0x1d, 0x2e, 0x3f, 0x4a, 0x5b, 0x6c}};
@@ -163,7 +166,7 @@ TEST(WindowsAutomation, InProcessServerSeesTheExactCalls) {
   TRegisteredRecorder recorder(CLSCTX_INPROC_SERVER);
   ASSERT_HRESULT_SUCCEEDED(recorder.Status());
   TCyrillicDirectory directory;
-  ASSERT_TRUE(LaunchWordTemplate("KT5106"));
+  ASSERT_TRUE(LaunchWordTemplate("KT5106", NoPrinter));
   EXPECT_EQ(recorder.Journal(), Sequence(directory.TemplateOf(L"KT5106")));
 }
 
@@ -171,7 +174,7 @@ TEST(WindowsAutomation, LocalServerInThisProcessSeesTheExactCalls) {
   TRegisteredRecorder recorder(CLSCTX_LOCAL_SERVER);
   ASSERT_HRESULT_SUCCEEDED(recorder.Status());
   TCyrillicDirectory directory;
-  ASSERT_TRUE(LaunchWordTemplate("KT5107"));
+  ASSERT_TRUE(LaunchWordTemplate("KT5107", NoPrinter));
   EXPECT_EQ(recorder.Journal(), Sequence(directory.TemplateOf(L"KT5107")));
 }
 
@@ -179,19 +182,19 @@ TEST(WindowsAutomation, LocalServerProcessSeesTheExactCalls) {
   const std::wstring journal = FreshJournal();
   TClassKeys word(L"Word.Application", RecorderProcessClassId, ServerCommand(journal, false));
   TCyrillicDirectory directory;
-  ASSERT_TRUE(LaunchWordTemplate("KT5108"));
+  ASSERT_TRUE(LaunchWordTemplate("KT5108", NoPrinter));
   EXPECT_EQ(WaitForRelease(journal), Sequence(directory.TemplateOf(L"KT5108")));
 }
 
 TEST(WindowsAutomation, LocalServerProcessExceptionIsShownTrimmed) {
   const std::wstring journal = FreshJournal();
   TClassKeys word(L"Word.Application", RecorderProcessClassId, ServerCommand(journal, true));
-  EXPECT_EQ(FailureText([] { LaunchWordTemplate("KT5109"); }), "Файл не найден");
+  EXPECT_EQ(FailureText([] { LaunchWordTemplate("KT5109", NoPrinter); }), "Файл не найден");
   EXPECT_EQ(WaitForRelease(journal).back(), "Release Application");
 }
 
 TEST(WindowsAutomation, UnregisteredIdentifierCannotBeCreated) {
-  EXPECT_FALSE(LaunchWordTemplate("KT5106"));
+  EXPECT_FALSE(LaunchWordTemplate("KT5106", NoPrinter));
   EXPECT_THROW(TAutomationObject::Create(u"Tavrelo.Nobody"), TAutomationSysError);
 }
 
