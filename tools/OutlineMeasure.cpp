@@ -95,16 +95,12 @@ class TScanner {
   TOutlineMeasurement& FResult;
 };
 
-bool Inside(const TMmRect& rect, double x, double y, double margin) {
-  return x > rect.Left - margin && x < rect.Right + margin && y > rect.Top - margin && y < rect.Bottom + margin;
-}
-
 }  // namespace
 
 TOutlineMeasurement MeasureTestSheet(const TLabelArticle& article, const TPgmImage& page, double dpi) {
   const TLabelGrid grid = LabelGridFor(article);
   const TTestSheetLayout layout = TestSheetLayoutFor(article);
-  const TMmRect covers[] = {layout.Legend, layout.VerticalMark, layout.HorizontalMark};
+  const TMmRect covers[] = {layout.Vertical.Area, layout.Horizontal.Area};
   std::vector<double> columns, rows;
   for (int i = 0; i <= grid.Columns; ++i) columns.push_back(IdealColumnEdgeMm(article, i));
   for (int i = 0; i <= grid.Rows; ++i) rows.push_back(IdealRowEdgeMm(article, i));
@@ -126,13 +122,10 @@ TOutlineMeasurement MeasureTestSheet(const TLabelArticle& article, const TPgmIma
     scanner.Check(false, x, rows, hidden, A4HeightHundredthsMm / 100.0, "column " + std::to_string(column));
   }
 
-  // Each cross: dark along both arms, light just beyond their ends.
+  // Every cross: dark along both arms, light just beyond their ends.
   for (int row = 0; row < grid.Rows; ++row) {
     for (int column = 0; column < grid.Columns; ++column) {
       const double x = (columns[column] + columns[column + 1]) / 2, y = (rows[row] + rows[row + 1]) / 2;
-      if (std::any_of(std::begin(covers), std::end(covers),
-                      [&](const TMmRect& cover) { return Inside(cover, x, y, CrossArmMm + Clearance); }))
-        continue;
       const double arm = CrossArmMm - 0.5, beyond = CrossArmMm + 0.5;
       if (!scanner.Dark(x - arm, y) || !scanner.Dark(x + arm, y) || !scanner.Dark(x, y - arm) ||
           !scanner.Dark(x, y + arm) || scanner.Dark(x - beyond, y) || scanner.Dark(x + beyond, y) ||
@@ -142,29 +135,32 @@ TOutlineMeasurement MeasureTestSheet(const TLabelArticle& article, const TPgmIma
     }
   }
 
-  // The marks, each measured across its middle where nothing else runs.
-  const auto markCentre = [&](bool horizontal, double atMm, double nearMm) {
+  // Each mark and its ticks, measured across the ticks just inside their ends, where every tick
+  // and nothing else runs.
+  const auto ticks = [&](const TMeasuringMark& mark, bool horizontal, const std::string& what) {
+    const double across = horizontal ? mark.RulerEdgeMm - 1 : mark.RulerEdgeMm + 1;
     const int length = horizontal ? page.Width : page.Height;
-    const int at = scanner.Pixel(atMm, horizontal ? page.Height : page.Width);
-    double best = -1;
+    const int at = scanner.Pixel(across, horizontal ? page.Height : page.Width);
+    std::vector<double> found;
     for (const TRun& run : DarkRuns(length, [&](int i) { return horizontal ? page.At(i, at) : page.At(at, i); })) {
       const double centre = scanner.Mm((run.Start + run.End) / 2.0);
-      if (std::abs(centre - nearMm) < std::abs(best - nearMm)) best = centre;
+      if (centre > mark.DistanceMm - VernierStepMm / 2 &&
+          centre < mark.DistanceMm + (VernierTicks + 0.5) * VernierStepMm)
+        found.push_back(centre);
     }
-    return best;
+    if (found.size() != VernierTicks + 1) {
+      scanner.Fail(what + ": " + std::to_string(found.size()) + " ticks");
+      return;
+    }
+    for (int k = 0; k <= VernierTicks; ++k) {
+      const double error = std::abs(found[k] - (mark.DistanceMm + k * VernierStepMm));
+      if (error > result.WorstErrorMm) {
+        result.WorstErrorMm = error;
+        result.WorstEdge = what + (k == 0 ? "" : " tick " + std::to_string(k));
+      }
+    }
   };
-  const double vertical = markCentre(true, (layout.VerticalMark.Top + layout.VerticalMark.Bottom) / 2 + 3,
-                                     layout.VerticalMarkMm);
-  const double horizontal = markCentre(false, (layout.HorizontalMark.Left + layout.HorizontalMark.Right) / 2 + 3,
-                                       layout.HorizontalMarkMm);
-  for (const auto& [what, found, ideal] : {std::tuple{"vertical mark", vertical, layout.VerticalMarkMm},
-                                           std::tuple{"horizontal mark", horizontal, layout.HorizontalMarkMm}}) {
-    const double error = std::abs(found - ideal);
-    if (error > MatchMm) scanner.Fail(std::string(what) + " missing");
-    if (error > result.WorstErrorMm) {
-      result.WorstErrorMm = error;
-      result.WorstEdge = what;
-    }
-  }
+  ticks(layout.Vertical, true, "vertical mark");
+  ticks(layout.Horizontal, false, "horizontal mark");
   return result;
 }

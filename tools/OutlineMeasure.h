@@ -1,6 +1,6 @@
-// Measures the test sheet as printed: the label outlines, the crosses at the label centres and the
-// two measuring marks, on a page rendered at `dpi`. The legend box and the marks hide or cross
-// the grid, so what lies within a millimetre of them is not taken as outline.
+// Measures the test sheet as printed: the label outlines, every cross at the label centres and the
+// two measuring marks with their verniers' ticks, on a page rendered at `dpi`. The marks' areas
+// lie inside labels; scan lines through them leave them out.
 #pragma once
 
 #include <string>
@@ -12,7 +12,7 @@ struct TOutlineMeasurement {
   int OutlinesChecked = 0;   // outline crossings measured
   int CrossesChecked = 0;
   std::string Problem;       // the first thing missing or out of place; empty when none
-  double WorstErrorMm = 0;   // of outlines and marks
+  double WorstErrorMm = 0;   // of outlines, marks and ticks
   std::string WorstEdge;
 };
 

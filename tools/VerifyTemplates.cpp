@@ -7,6 +7,10 @@
 //                                     the same for a template moved by a correction (1/10 mm)
 //   measure-test-sheet <code> <dpi> <page.pgm>...
 //                                     outlines, crosses and marks of a test sheet
+//   type-in <in-dir> <out-dir> <suffix>
+//                                     type a line into every cell of every <code><suffix>.fodt
+//   measure-typed <code> <right> <down> <dpi> <typed.pgm>
+//                                     where the typed text starts in the corrected template's cells
 #include <QFile>
 #include <algorithm>
 #include <cstdio>
@@ -19,17 +23,22 @@
 #include "app/Catalogue.h"
 #include "tools/CheckerboardCells.h"
 #include "tools/GridMeasure.h"
+#include "tools/InsetMeasure.h"
 #include "tools/OutlineMeasure.h"
 #include "app/printfit/CorrectedLabelGrid.h"
+#include "app/printfit/LabelSheetRtf.h"
 #include "app/LabelGrid.h"
 #include "tools/PgmImage.h"
+#include "tools/TypedCells.h"
 
 namespace {
 
 constexpr double ToleranceMm = 0.05;
+// The typed letter's ink starts this far after its origin at most (its side bearing).
+constexpr double SideBearingMm = 0.45;
 
-int Checkerboard(const std::filesystem::path& inDir, const std::filesystem::path& outDir,
-                 const std::string& suffix) {
+int Rewrite(const std::filesystem::path& inDir, const std::filesystem::path& outDir, const std::string& suffix,
+            QByteArray (*rewrite)(const QByteArray&)) {
   std::filesystem::create_directories(outDir);
   for (const TLabelArticle& article : LabelCatalogue) {
     const std::string name = std::string(article.Code) + suffix + ".fodt";
@@ -37,7 +46,7 @@ int Checkerboard(const std::filesystem::path& inDir, const std::filesystem::path
     QFile out(QString::fromStdString((outDir / name).string()));
     if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly))
       throw std::runtime_error("cannot open " + name);
-    out.write(CheckerboardCells(in.readAll()));
+    out.write(rewrite(in.readAll()));
   }
   return 0;
 }
@@ -78,8 +87,10 @@ int Measure(const TLabelArticle& article, const TPrintCorrection& correction, do
 
 int MeasureTestSheet(const TLabelArticle& article, double dpi, const std::vector<std::filesystem::path>& pages) {
   const TOutlineMeasurement measurement = MeasureTestSheet(article, ReadPgm(pages.front()), dpi);
-  const bool pass = measurement.Problem.empty() && measurement.WorstErrorMm <= ToleranceMm && pages.size() == 1 &&
-                    measurement.CrossesChecked > 0;
+  // The first page is the sheet; the second holds the instructions.
+  const TLabelGrid grid = LabelGridFor(article);
+  const bool pass = measurement.Problem.empty() && measurement.WorstErrorMm <= ToleranceMm && pages.size() == 2 &&
+                    measurement.CrossesChecked == grid.Rows * grid.Columns && !IsBlank(ReadPgm(pages.back()));
   char worst[32];
   std::snprintf(worst, sizeof worst, "%.3f", measurement.WorstErrorMm);
   std::cout << "| " << article.Code << " | " << measurement.OutlinesChecked << " | " << measurement.CrossesChecked
@@ -88,13 +99,32 @@ int MeasureTestSheet(const TLabelArticle& article, double dpi, const std::vector
   return pass ? 0 : 1;
 }
 
+int MeasureTyped(const TLabelArticle& article, const TPrintCorrection& correction, double dpi,
+                 const std::filesystem::path& typed) {
+  const TInsetMeasurement measurement =
+      MeasureTextInset(CorrectedLabelGrid(article, correction), ReadPgm(typed), dpi);
+  const double insetMm = TextInsetTwips * 25.4 / 1440;
+  const bool pass = measurement.Problem.empty() && measurement.CellsChecked > 0 &&
+                    measurement.NearestMm >= insetMm - ToleranceMm &&
+                    measurement.FarthestMm <= insetMm + SideBearingMm;
+  char range[48];
+  std::snprintf(range, sizeof range, "%.2f-%.2f", measurement.NearestMm, measurement.FarthestMm);
+  std::cout << "| " << article.Code << " | " << CorrectionText(correction) << " | " << measurement.CellsChecked
+            << " | " << (measurement.Problem.empty() ? range : measurement.Problem) << " | " << (pass ? "ok" : "FAIL")
+            << " |\n";
+  return pass ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
   try {
-    if (args.size() == 3 && args[0] == "checkerboard") return Checkerboard(args[1], args[2], "");
-    if (args.size() == 4 && args[0] == "checkerboard") return Checkerboard(args[1], args[2], args[3]);
+    if (args.size() == 3 && args[0] == "checkerboard") return Rewrite(args[1], args[2], "", CheckerboardCells);
+    if (args.size() == 4 && args[0] == "checkerboard") return Rewrite(args[1], args[2], args[3], CheckerboardCells);
+    if (args.size() == 4 && args[0] == "type-in") return Rewrite(args[1], args[2], args[3], TypedCells);
+    if (args.size() == 6 && args[0] == "measure-typed")
+      return MeasureTyped(Article(args[1]), {std::stoi(args[2]), std::stoi(args[3])}, std::stod(args[4]), args[5]);
     if (args.size() >= 4 && args[0] == "measure")
       return Measure(Article(args[1]), {}, std::stod(args[2]), args[3],
                      std::vector<std::filesystem::path>(args.begin() + 4, args.end()));
@@ -111,6 +141,7 @@ int main(int argc, char** argv) {
   std::cerr << "usage: " << argv[0]
             << " checkerboard <in-dir> <out-dir> [<suffix>] | measure <code> <dpi> <checker.pgm> <plain.pgm>...\n"
                " | measure-corrected <code> <right> <down> <dpi> <checker.pgm> <plain.pgm>...\n"
-               " | measure-test-sheet <code> <dpi> <page.pgm>...\n";
+               " | measure-test-sheet <code> <dpi> <page.pgm>...\n"
+               " | type-in <in-dir> <out-dir> <suffix> | measure-typed <code> <right> <down> <dpi> <typed.pgm>\n";
   return 2;
 }

@@ -1,9 +1,10 @@
 #!/bin/sh
 # Checks the documents the program writes at run time the way LibreOffice reads them: every
 # article's template moved by a print correction (cells filled in a checkerboard, edges measured
-# against the moved grid, one page, nothing printed) and its test sheet (outlines, crosses and
-# measuring marks where they belong, one page). Prints two tables; exits 1 when anything is off by
-# more than 0.05 mm or takes more than one page.
+# against the moved grid, one page, nothing printed; a line typed into every cell, starting 2 mm
+# into it) and its test sheet (outlines, crosses and measuring marks where they belong, one page).
+# Prints three tables; exits 1 when anything is off by more than 0.05 mm, typed text starts
+# elsewhere or the sheet takes more than one page.
 # Usage: tools/verify-print-documents.sh <build-dir> [<keep-dir>]   (after building the tools)
 #   <keep-dir> receives the test sheets rendered as PNG at 100 dpi.
 set -eu
@@ -28,6 +29,8 @@ convert_all fodt "$work/roundtrip" "$work"/rtf/*-corrected.rtf
 convert_all pdf "$work/plain" "$work"/rtf/*.rtf
 "$verifier" checkerboard "$work/roundtrip" "$work/checker" -corrected
 convert_all pdf "$work/checkerpdf" "$work"/checker/*.fodt
+"$verifier" type-in "$work/roundtrip" "$work/typed" -corrected
+convert_all pdf "$work/typedpdf" "$work"/typed/*.fodt
 
 render() {  # <pdf> <dpi> <output pattern>
   gs -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=pgmraw -dGraphicsAlphaBits=1 -r"$2" -o "$3" "$1"
@@ -48,6 +51,22 @@ while read -r code right down; do
   render "$work/plain/$name.pdf" 150 "$work/render/$name/plain-%d.pgm"
   "$verifier" measure-corrected "$code" "$right" "$down" "$dpi" "$work/render/$name/checker-1.pgm" \
     "$work/render/$name"/plain-*.pgm || status=1
+  rm -rf "$work/render/$name"
+done <"$work/corrections"
+
+echo
+echo "| Article | Correction (1/10 mm right, down) | Cells | Typed text starts (mm from the cell's left edge) | Result |"
+echo "|---|---|---|---|---|"
+while read -r code right down; do
+  name=$code-corrected
+  if [ ! -s "$work/typedpdf/$name.pdf" ]; then
+    echo "| $code | $right $down | LibreOffice did not convert it | | FAIL |"
+    status=1
+    continue
+  fi
+  mkdir -p "$work/render/$name"
+  render "$work/typedpdf/$name.pdf" 600 "$work/render/$name/typed-%d.pgm"
+  "$verifier" measure-typed "$code" "$right" "$down" 600 "$work/render/$name/typed-1.pgm" || status=1
   rm -rf "$work/render/$name"
 done <"$work/corrections"
 

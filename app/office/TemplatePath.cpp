@@ -3,9 +3,9 @@
 
 #include <cerrno>
 #include <stdexcept>
-#include <system_error>
 
 #include "platform/automation/Utf16.h"
+#include "platform/text/SystemReason.h"
 
 #ifdef _WIN32
 #include <windows.h>
@@ -35,8 +35,7 @@ std::string WorkingDirectoryFailure(int error) {
     case ENOENT:
       return "Рабочая папка программы удалена" + where;
     default:
-      return "Не удалось определить рабочую папку программы (системная ошибка " + std::to_string(error) +
-             ")" + where;
+      return "Не удалось определить рабочую папку программы (" + ErrnoReason(error) + ")" + where;
   }
 }
 
@@ -47,7 +46,9 @@ std::u16string CurrentDirectory() {
 #ifdef _WIN32
   std::wstring buffer(GetCurrentDirectoryW(0, nullptr), L'\0');
   const DWORD length = GetCurrentDirectoryW(static_cast<DWORD>(buffer.size()), buffer.data());
-  if (length == 0) throw std::system_error(static_cast<int>(GetLastError()), std::system_category());
+  if (length == 0)
+    throw std::runtime_error("Не удалось определить рабочую папку программы (" + WindowsErrorReason(GetLastError()) +
+                             ")");
   return std::u16string(buffer.begin(), buffer.begin() + length);
 #else
   std::string buffer(256, '\0');

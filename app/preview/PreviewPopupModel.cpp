@@ -95,10 +95,15 @@ TRect TPreviewPopupModel::Placement(int width, int height, const TRect& screen, 
   if (!Overlap(beside, avoid)) return beside;
   const int left = avoid.Left - width;
   if (left < screen.Left) return beside;
-  TRect moved = Bounds(left, beside.Top, width, height);
-  // Moved left, it must still leave the pointer's hot spot free.
-  if (moved.Contains(FAnchor)) moved = Bounds(left, FAnchor.Y + BelowPointer, width, height);
-  return moved.Bottom <= screen.Bottom && !Overlap(moved, avoid) ? moved : beside;
+  const TRect moved = Bounds(left, beside.Top, width, height);
+  if (!moved.Contains(FAnchor)) return Overlap(moved, avoid) ? beside : moved;
+  // Moved left, it leaves the pointer's hot spot free below or above it where the screen has room;
+  // else it covers the pointer, which its input passes through, rather than the button.
+  for (const int top : {FAnchor.Y + BelowPointer, FAnchor.Y - AbovePointer - height}) {
+    const TRect clear = Bounds(left, top, width, height);
+    if (clear.Top >= screen.Top && clear.Bottom <= screen.Bottom && !Overlap(clear, avoid)) return clear;
+  }
+  return Overlap(moved, avoid) ? beside : moved;
 }
 
 TRect TPreviewPopupModel::PlacementBesidePointer(int width, int height, const TRect& screen) const {

@@ -60,7 +60,8 @@ class TPreviewPopupModel {
   // rest, else above it, else beside it, always inside `screen` (from its top-left corner when
   // larger than the screen) and off the pointer's hot spot whenever the screen leaves room. It
   // keeps off `avoid` (a button the user is about to press) by moving left of it where the
-  // screen leaves room.
+  // screen leaves room, over the pointer if it must: the popup lets input through, the button
+  // would be hidden.
   TRect Placement(int width, int height, const TRect& screen, const TRect& avoid = {}) const;
 
  private:

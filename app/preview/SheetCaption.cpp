@@ -20,7 +20,7 @@ std::string Millimetres(int hundredths) {
 std::string SheetCaption(const TLabelArticle& article, const TSheetPrint& print) {
   std::string caption = std::string(article.Code) + " · " + Millimetres(article.WidthHundredthsMm) + " x " +
          Millimetres(article.HeightHundredthsMm) + " мм · " +
-         std::to_string(article.LabelsPerSheet) + " шт. на листе";
+         std::to_string(article.LabelsPerSheet) + " шт. на листе\n" + ContextMenuHint;
   if (const auto depth = UnprintedLabelDepthMm(article, print)) {
     const int tenths = static_cast<int>(std::lround(*depth * 10));
     caption += "\nкрая этикеток у края листа не пропечатаются (" + Millimetres(tenths * 10) + " мм)";

@@ -1,8 +1,10 @@
 #include "CorrectionDialog.h"
 
+#include <exception>
 #include <optional>
 
 #include "app/printfit/CorrectionInput.h"
+#include "platform/gui/Application.h"
 #include "platform/gui/BitBtn.h"
 #include "platform/gui/Edit.h"
 #include "platform/gui/Label.h"
@@ -83,6 +85,14 @@ void TCorrectionDialog::OkButtonClick() {
     firstWrong->SetFocus();
     firstWrong->SelectAll();
     return;
+  }
+  if (OnAccept) {
+    try {
+      OnAccept(right, down);
+    } catch (const std::exception& error) {
+      Application().ShowException(error.what());
+      return;
+    }
   }
   FRightTenthsMm = right;
   FDownTenthsMm = down;

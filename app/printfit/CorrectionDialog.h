@@ -1,9 +1,11 @@
 // The print correction dialog: how far the print moves right and down on the sheet, in
 // millimetres, for one printer. Return is OK and Escape is Cancel; the first field starts focused
 // with its text selected. OK keeps the dialog open while a field holds no accepted value, saying
-// beside that field what it accepts.
+// beside that field what it accepts, and while the values cannot be kept, saying why in the
+// error box.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "platform/gui/ModalForm.h"
@@ -21,6 +23,10 @@ class TCorrectionDialog : public TModalForm {
   // The accepted values, once OK closed the dialog.
   int RightTenthsMm() const { return FRightTenthsMm; }
   int DownTenthsMm() const { return FDownTenthsMm; }
+
+  // Keeps accepted values before OK closes the dialog; what it throws is shown and the dialog
+  // stays open with the values as typed.
+  std::function<void(int rightTenthsMm, int downTenthsMm)> OnAccept;
 
   TEdit* RightEdit;
   TEdit* DownEdit;

@@ -1,5 +1,5 @@
-// RTF of a label grid: a table of exact row heights and cell edges without padding, page margins
-// where the grid starts; for the test sheet, lines and a text box placed on the page.
+// RTF of a label grid: a table of exact row heights and cell edges, page margins where the grid
+// starts; for the test sheet, lines and a text box placed on the page.
 #include "app/printfit/LabelSheetRtf.h"
 
 #include <cmath>
@@ -15,7 +15,6 @@ int Twips(double mm) { return static_cast<int>(std::lround(mm * 1440 / 25.4)); }
 
 // 1/100 mm in 12700 EMU per point: 1 mm = 36000 EMU.
 const char* const HairlineEmu = "3175";  // 0.25 pt
-const char* const MarkLineEmu = "9525";  // 0.75 pt
 
 // ASCII as is, with RTF's three special characters escaped; everything else as a Unicode escape
 // with '?' for readers that do not know it.
@@ -74,7 +73,7 @@ std::string DocumentStart(const TLabelArticle& article, const TLabelGrid& grid) 
          "{\\fonttbl{\\f0\\fswiss\\fcharset204\\fprq2 Arial;}}\n"
          "{\\colortbl;\\red0\\green0\\blue0;}\n"
          "{\\stylesheet{\\ql\\sb0\\sa0\\f0\\fs20\\lang1049 \\snext0 Normal;}"
-         "{\\s1\\ql\\li113\\ri113\\sb0\\sa0\\f0\\fs20\\lang1049 \\sbasedon0\\snext1 Label Text;}"
+         "{\\s1\\ql\\sb0\\sa0\\f0\\fs20\\lang1049 \\sbasedon0\\snext1 Label Text;}"
          "{\\s2\\ql\\sb0\\sa0\\sl-20\\slmult0\\v\\f0\\fs2\\lang1049 \\sbasedon0\\snext2 Table Tail;}}\n"
          "{\\info{\\title Tavrelo " +
          std::string(article.Code) +
@@ -83,7 +82,9 @@ std::string DocumentStart(const TLabelArticle& article, const TLabelGrid& grid) 
 
 const char* const TableTail = "\\pard\\plain\\s2\\ql\\sb0\\sa0\\sl-20\\slmult0\\v\\f0\\fs2\\lang1049\\par\n}\n";
 
-// One row: exact height, no gap or padding, every cell edge relative to the grid's left side.
+// One row: exact height, no gap, every cell edge relative to the grid's left side. The 2 mm text
+// inset is the cells' padding, not the paragraphs' indent, which one reader drops in tables; both
+// readers take \clpadt for the left padding (and \clpadl for the top).
 std::string Table(const TLabelGrid& grid) {
   std::string rtf;
   const int left = grid.ColumnEdgesTwips.front();
@@ -95,12 +96,13 @@ std::string Table(const TLabelGrid& grid) {
            "\\trftsWidth3\\trwWidth" +
            std::to_string(width) + "\\tblind0\\tblindtype3\n";
     for (int column = 0; column < grid.Columns; ++column) {
-      rtf += "\\clvertalc\\clftsWidth3\\clwWidth" +
+      rtf += "\\clvertalc\\clpadft3\\clpadt" + std::to_string(TextInsetTwips) + "\\clpadfr3\\clpadr" +
+             std::to_string(TextInsetTwips) + "\\clftsWidth3\\clwWidth" +
              std::to_string(grid.ColumnEdgesTwips[column + 1] - grid.ColumnEdgesTwips[column]) + "\\cellx" +
              std::to_string(grid.ColumnEdgesTwips[column + 1] - left) + "\n";
     }
     for (int column = 0; column < grid.Columns; ++column) {
-      rtf += "\\pard\\plain\\intbl\\s1\\ql\\li113\\ri113\\sb0\\sa0\\f0\\fs20\\lang1049 \\cell\n";
+      rtf += "\\pard\\plain\\intbl\\s1\\ql\\sb0\\sa0\\f0\\fs20\\lang1049 \\cell\n";
     }
     rtf += "\\row\n";
   }
@@ -130,42 +132,95 @@ std::string Paragraph(const std::string& utf8, bool bold = false) {
          "\\par\n";
 }
 
-std::string Legend(int id, const TLabelArticle& article, const TTestSheetLayout& layout) {
-  const std::string x = MillimetresOneDecimal(layout.VerticalMarkMm);
-  const std::string y = MillimetresOneDecimal(layout.HorizontalMarkMm);
-  const std::string text =
-      Paragraph("Пробный лист " + std::string(article.Code) + ": этикетки " +
-                    Millimetres(article.WidthHundredthsMm) + " x " + Millimetres(article.HeightHundredthsMm) +
-                    " мм, " + std::to_string(article.LabelsPerSheet) + " на листе",
-                true) +
-      Paragraph("1. Напечатайте этот лист на обычной бумаге в масштабе 100 % (в окне печати выберите "
-                "«Фактический размер», без подгонки по размеру страницы).") +
-      Paragraph("2. Положите его на лист этикеток, совместив края листов, и посмотрите на просвет: "
-                "контуры должны лечь на края этикеток, крестики — на их середины. Насколько этикетки "
-                "правее и ниже напечатанных контуров, настолько печать нужно сдвинуть вправо и вниз "
-                "(левее и выше — сдвиг со знаком минус).") +
-      Paragraph("3. То же без листа этикеток, линейкой с точностью до 0,5 мм: от левого края листа до "
-                "вертикальной метки слева должно быть " + x + " мм. Сдвиг вправо = " + x +
-                " мм минус измеренное (измерено " + MillimetresOneDecimal(layout.VerticalMarkMm - 1.5) +
-                " мм: сдвиг вправо 1,5 мм). От верхнего края листа до горизонтальной метки вверху должно "
-                "быть " + y + " мм. Сдвиг вниз = " + y + " мм минус измеренное.") +
-      Paragraph("4. Введите сдвиг в «Поправка печати…» (правая кнопка мыши на артикуле в списке). "
-                "Поправка хранится для принтера по умолчанию.");
-  return Shape(id, layout.Legend,
-               "{\\sp{\\sn shapeType}{\\sv 202}}{\\sp{\\sn fFilled}{\\sv 1}}{\\sp{\\sn fillColor}{\\sv 16777215}}"
-               "{\\sp{\\sn fLine}{\\sv 1}}{\\sp{\\sn lineColor}{\\sv 0}}{\\sp{\\sn lineWidth}{\\sv 6350}}"
-               "{\\sp{\\sn dxTextLeft}{\\sv 108000}}{\\sp{\\sn dxTextRight}{\\sv 108000}}"
-               "{\\sp{\\sn dyTextTop}{\\sv 72000}}{\\sp{\\sn dyTextBottom}{\\sv 72000}}"
-               "{\\shptxt " + text + "}");
+// Small text in a frameless, unfilled box, so it covers nothing.
+std::string Caption(int id, const TMmRect& box, const std::string& utf8, bool centred) {
+  return Shape(id, box,
+               "{\\sp{\\sn shapeType}{\\sv 202}}{\\sp{\\sn fFilled}{\\sv 0}}{\\sp{\\sn fLine}{\\sv 0}}"
+               "{\\sp{\\sn dxTextLeft}{\\sv 0}}{\\sp{\\sn dxTextRight}{\\sv 0}}"
+               "{\\sp{\\sn dyTextTop}{\\sv 0}}{\\sp{\\sn dyTextBottom}{\\sv 0}}"
+               "{\\shptxt \\pard\\plain" +
+                   std::string(centred ? "\\qc" : "\\ql") + "\\sb0\\sa0\\f0\\fs12\\lang1049 " + Text(utf8) +
+                   "\\par}");
 }
 
-std::string Drawings(const TLabelArticle& article) {
+std::string Tick(int index) { return index % 5 == 0 ? std::to_string(index) : ""; }
+double TickLength(int index) { return index % 5 == 0 ? LongTickMm : ShortTickMm; }
+
+// The mark, its vernier to the right and the caption above: read from the left paper edge.
+std::string VerticalMark(int& id, const TMeasuringMark& mark) {
+  const double x = mark.DistanceMm, y = mark.RulerEdgeMm;
+  std::string rtf = Line(id++, {x, y - MarkLengthMm, x, y}, HairlineEmu);
+  for (int k = 1; k <= VernierTicks; ++k) {
+    const double at = x + k * VernierStepMm;
+    rtf += Line(id++, {at, y - TickLength(k), at, y}, HairlineEmu);
+    if (!Tick(k).empty())
+      rtf += Caption(id++, {at - DigitBoxMm / 2, y - LongTickMm - DigitBoxMm, at + DigitBoxMm / 2, y - LongTickMm},
+                     Tick(k), true);
+  }
+  return rtf + Caption(id++, {x + 1, y - MarkLengthMm, x + 1 + CaptionWidthMm, y - MarkLengthMm + CaptionHeightMm},
+                       MillimetresOneDecimal(x) + " мм", false);
+}
+
+// The mark, its vernier below and the caption under the mark: read from the top paper edge.
+std::string HorizontalMark(int& id, const TMeasuringMark& mark) {
+  const double y = mark.DistanceMm, x = mark.RulerEdgeMm;
+  std::string rtf = Line(id++, {x, y, x + MarkLengthMm, y}, HairlineEmu);
+  for (int k = 1; k <= VernierTicks; ++k) {
+    const double at = y + k * VernierStepMm;
+    rtf += Line(id++, {x, at, x + TickLength(k), at}, HairlineEmu);
+    if (!Tick(k).empty())
+      rtf += Caption(id++, {x + LongTickMm + 0.3, at - DigitBoxMm / 2, x + LongTickMm + 0.3 + DigitBoxMm,
+                            at + DigitBoxMm / 2},
+                     Tick(k), false);
+  }
+  return rtf + Caption(id++,
+                       {x + HorizontalCaptionLeftMm, y + 0.5, x + HorizontalCaptionLeftMm + CaptionWidthMm,
+                        y + 0.5 + CaptionHeightMm},
+                       MillimetresOneDecimal(y) + " мм", false);
+}
+
+// What a ruler reads when the print lands 0.4 mm short of the mark, as the example.
+std::string Example(double markMm) {
+  const double measured = markMm - 0.4;
+  return std::to_string(static_cast<int>(measured)) + " мм и штрих " +
+         std::to_string(static_cast<int>(std::lround((measured - static_cast<int>(measured)) * 10))) +
+         " — измерено " + MillimetresOneDecimal(measured) + " мм, сдвиг 0,4 мм";
+}
+
+// The second page: the instructions, so that the first hides no outline and no cross.
+std::string Instructions(const TLabelArticle& article, const TTestSheetLayout& layout) {
+  const std::string x = MillimetresOneDecimal(layout.Vertical.DistanceMm);
+  const std::string y = MillimetresOneDecimal(layout.Horizontal.DistanceMm);
+  return "\\pard\\plain\\ql\\pagebb\\sb0\\sa60\\f0\\fs18\\lang1049\\b " +
+         Text("Пробный лист " + std::string(article.Code) + ": этикетки " +
+              Millimetres(article.WidthHundredthsMm) + " x " + Millimetres(article.HeightHundredthsMm) + " мм, " +
+              std::to_string(article.LabelsPerSheet) + " на листе") +
+         "\\par\n" +
+         Paragraph("1. Напечатайте первую страницу на обычной бумаге в масштабе 100 %: в окне печати выберите "
+                   "«без масштабирования» или масштаб «100 %», не «по размеру страницы». Эта страница — "
+                   "инструкция, печатать её не обязательно.") +
+         Paragraph("2. На просвет: положите лист на лист этикеток, совместив края листов. Контуры должны лечь "
+                   "на края этикеток, крестики — на их середины. Насколько этикетки правее и ниже напечатанных "
+                   "контуров, настолько печать нужно сдвинуть вправо и вниз (левее и выше — сдвиг со знаком "
+                   "минус).") +
+         Paragraph("3. Точнее, до 0,1 мм, — линейкой, без листа этикеток. Вертикальная метка подписана «" + x +
+                   " мм». Положите линейку вдоль нижних концов штрихов рядом с ней, ноль линейки — точно на "
+                   "левом краю листа. Целые миллиметры — последнее деление линейки перед меткой; десятые — "
+                   "номер штриха справа от метки (от 0 до 10, подписаны 5 и 10), который точнее всех совпал с "
+                   "делением линейки. Сдвиг вправо = " + x + " мм минус измеренное (например, " +
+                   Example(layout.Vertical.DistanceMm) + " вправо).") +
+         Paragraph("Горизонтальная метка подписана «" + y + " мм»: так же линейкой от верхнего края листа, "
+                   "вдоль левых концов штрихов под меткой. Сдвиг вниз = " + y + " мм минус измеренное.") +
+         Paragraph("4. Введите сдвиг в «Поправка печати…» (правая кнопка мыши на артикуле в списке). Поправка "
+                   "хранится для принтера по умолчанию.");
+}
+
+std::string Drawings(const TLabelArticle& article, const TTestSheetLayout& layout) {
   const TLabelGrid grid = LabelGridFor(article);
-  const TTestSheetLayout layout = TestSheetLayoutFor(article);
   std::string rtf;
   int id = 1;
-  rtf += Line(id++, layout.VerticalMark, MarkLineEmu);
-  rtf += Line(id++, layout.HorizontalMark, MarkLineEmu);
+  rtf += VerticalMark(id, layout.Vertical);
+  rtf += HorizontalMark(id, layout.Horizontal);
   const double left = IdealColumnEdgeMm(article, 0), right = IdealColumnEdgeMm(article, grid.Columns);
   const double top = IdealRowEdgeMm(article, 0), bottom = IdealRowEdgeMm(article, grid.Rows);
   for (int column = 0; column <= grid.Columns; ++column) {
@@ -184,8 +239,7 @@ std::string Drawings(const TLabelArticle& article) {
       rtf += Line(id++, {x, y - CrossArmMm, x, y + CrossArmMm}, HairlineEmu);
     }
   }
-  // In front of the lines it covers.
-  return rtf + Legend(id, article, layout);
+  return rtf;
 }
 
 }  // namespace
@@ -196,12 +250,14 @@ std::string CorrectedTemplateRtf(const TLabelArticle& article, const TPrintCorre
 }
 
 // Drawn lines, not a table: a word processor may add cell borders to the rows' heights, and it
-// may not draw objects anchored in a cell. One paragraph holds them all; it prints nothing.
+// may not draw objects anchored in a cell. The first page's one paragraph holds them all and
+// prints nothing; the instructions follow on a page of their own.
 std::string TestSheetRtf(const TLabelArticle& article) {
   TLabelGrid page = LabelGridFor(article);
-  constexpr int Margin = 567;  // 1 cm
+  constexpr int Margin = 1134;  // 2 cm
   page.ColumnEdgesTwips = {Margin, page.PageWidthTwips - Margin};
   page.RowEdgesTwips = {Margin, page.PageHeightTwips - Margin};
+  const TTestSheetLayout layout = TestSheetLayoutFor(article);
   return DocumentStart(article, page) + "\\pard\\plain\\ql\\sb0\\sa0\\f0\\fs20\\lang1049 " +
-         Drawings(article) + "\\par\n}\n";
+         Drawings(article, layout) + "\\par\n" + Instructions(article, layout) + "}\n";
 }

@@ -8,10 +8,13 @@
 #include "app/Catalogue.h"
 #include "app/printfit/PrintCorrection.h"
 
+// Where typed text starts inside a label, from its left and right cut: 2 mm.
+inline constexpr int TextInsetTwips = 113;
+
 // The article's template with its cells where the correction moves them, each cell its exact size,
 // on one page.
 std::string CorrectedTemplateRtf(const TLabelArticle& article, const TPrintCorrection& correction);
 
 // The uncorrected grid with every label outlined by a hairline, a small cross at each label's
-// centre, the two measuring marks and the instructions.
+// centre and the two measuring marks with their verniers; the instructions on a second page.
 std::string TestSheetRtf(const TLabelArticle& article);

@@ -79,6 +79,6 @@ void TPrintFitMenu::EditCorrectionOf(const TPrinterAnswers::TDefaultName& printe
   const TPrintCorrection stored = LoadCorrection(key);
   TCorrectionDialog dialog(nullptr, printer.Name ? *printer.Name : "любой принтер", stored.RightTenthsMm,
                            stored.DownTenthsMm);
-  if (dialog.ShowModal() == TModalResult::Ok)
-    SaveCorrection(key, TPrintCorrection{dialog.RightTenthsMm(), dialog.DownTenthsMm()});
+  dialog.OnAccept = [&key](int right, int down) { SaveCorrection(key, TPrintCorrection{right, down}); };
+  dialog.ShowModal();
 }

@@ -1,6 +1,7 @@
 // Writing the run-time documents into the cache folder, through a temporary file and a rename.
 #include "app/printfit/RunTimeDocuments.h"
 
+#include <cerrno>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -8,6 +9,7 @@
 #include <system_error>
 
 #include "app/printfit/LabelSheetRtf.h"
+#include "platform/text/SystemReason.h"
 
 #ifndef _WIN32
 #include <pwd.h>
@@ -33,6 +35,12 @@ std::filesystem::path CacheFolder() {
   throw std::runtime_error("Не найдена папка для документов пользователя");
 }
 
+// The path as the message boxes take it, also where the system's own code page is not UTF-8.
+std::string Utf8Name(const std::filesystem::path& path) {
+  const std::u8string name = path.u8string();
+  return std::string(name.begin(), name.end());
+}
+
 bool HoldsAlready(const std::filesystem::path& file, const std::string& bytes) {
   std::ifstream in(file, std::ios::binary);
   return in && std::string(std::istreambuf_iterator<char>(in), {}) == bytes;
@@ -46,15 +54,18 @@ std::filesystem::path Written(const std::string& name, const std::string& bytes)
   std::error_code error;
   std::filesystem::create_directories(folder, error);
   if (!error) {
+    errno = 0;
     std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
     out << bytes;
     out.close();
-    if (!out) error = std::make_error_code(std::errc::io_error);
+    // The stream keeps no reason of its own; errno holds the failed call's.
+    if (!out) error = std::error_code(errno ? errno : EIO, std::generic_category());
   }
   if (!error) std::filesystem::rename(temporary, file, error);
   if (error) {
-    std::filesystem::remove(temporary, error);
-    throw std::runtime_error("Не удалось записать документ " + file.string());
+    std::error_code ignored;
+    std::filesystem::remove(temporary, ignored);
+    throw std::runtime_error("Не удалось записать документ " + Utf8Name(file) + ": " + SystemReason(error));
   }
   return file;
 }

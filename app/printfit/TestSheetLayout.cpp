@@ -1,57 +1,68 @@
-// Mark distances chosen clear of the article's grid, and the legend beside the vertical mark.
+// The marks' places: the first whole-millimetre spots, nearest the paper's top left, where each
+// mark's area lies inside one label, a millimetre clear of its outline and of its cross.
 #include "app/printfit/TestSheetLayout.h"
 
-#include <cmath>
-#include <functional>
+#include <algorithm>
+#include <optional>
+#include <stdexcept>
 
 #include "app/LabelGrid.h"
 
 namespace {
 
-constexpr double Clearance = 4;
-constexpr double CandidatesMm[] = {30, 25, 35, 20, 40};
-constexpr double LegendTopsMm[] = {105, 190};
-constexpr double LegendWidthMm = 125, LegendHeightMm = 75;
+constexpr double Clearance = 1;
+constexpr double Ink = 0.5;  // a line's half width and a little more
+constexpr double Apart = 4;  // between the two marks' areas, so each reads as its own
 
-// The first candidate clear of every edge and of every centre between two edges.
-double ClearDistance(int edges, const std::function<double(int)>& edgeMm) {
-  for (double candidate : CandidatesMm) {
-    bool clear = true;
-    for (int i = 0; i < edges && clear; ++i) {
-      clear = std::abs(candidate - edgeMm(i)) >= Clearance;
-      if (clear && i + 1 < edges) clear = std::abs(candidate - (edgeMm(i) + edgeMm(i + 1)) / 2) >= Clearance;
-    }
-    if (clear) return candidate;
-  }
-  return CandidatesMm[0];
+bool Overlap(const TMmRect& a, const TMmRect& b) {
+  return a.Left < b.Right && b.Left < a.Right && a.Top < b.Bottom && b.Top < a.Bottom;
 }
 
-// The legend's top: mid-page unless that hides every cross (a sheet of one or two labels).
-double LegendTop(const TLabelArticle& article, const TLabelGrid& grid, double left) {
-  for (double top : LegendTopsMm) {
-    for (int row = 0; row < grid.Rows; ++row)
-      for (int column = 0; column < grid.Columns; ++column) {
-        const double x = (IdealColumnEdgeMm(article, column) + IdealColumnEdgeMm(article, column + 1)) / 2;
-        const double y = (IdealRowEdgeMm(article, row) + IdealRowEdgeMm(article, row + 1)) / 2;
-        if (x + CrossArmMm < left || x - CrossArmMm > left + LegendWidthMm || y + CrossArmMm < top ||
-            y - CrossArmMm > top + LegendHeightMm)
-          return top;
-      }
-  }
-  return LegendTopsMm[0];
+TMmRect Widened(const TMmRect& r, double by) { return {r.Left - by, r.Top - by, r.Right + by, r.Bottom + by}; }
+
+// Inside one label, clear of its edges and its cross.
+bool Clear(const TLabelArticle& article, const TLabelGrid& grid, const TMmRect& area) {
+  for (int row = 0; row < grid.Rows; ++row)
+    for (int column = 0; column < grid.Columns; ++column) {
+      const double left = IdealColumnEdgeMm(article, column), right = IdealColumnEdgeMm(article, column + 1);
+      const double top = IdealRowEdgeMm(article, row), bottom = IdealRowEdgeMm(article, row + 1);
+      if (area.Left < left + Clearance || area.Right > right - Clearance || area.Top < top + Clearance ||
+          area.Bottom > bottom - Clearance)
+        continue;
+      const double x = (left + right) / 2, y = (top + bottom) / 2;
+      const double reach = CrossArmMm + Clearance;
+      return !Overlap(area, {x - reach, y - reach, x + reach, y + reach});
+    }
+  return false;
+}
+
+// The vertical mark at x, its ticks ending at y, to its right, the caption above them; the
+// ruler lies below.
+TMeasuringMark VerticalAt(double x, double y) {
+  const double right = std::max(x + 1 + CaptionWidthMm, x + VernierTicks * VernierStepMm + DigitBoxMm / 2);
+  return {x, y, {x - Ink, y - MarkLengthMm - Ink, right + Ink, y + Ink}};
+}
+
+// The horizontal mark at y, its ticks ending at x, below it, the caption under the mark above the
+// ticks' labels; the ruler lies to the left.
+TMeasuringMark HorizontalAt(double y, double x) {
+  const double right = std::max(x + MarkLengthMm, x + HorizontalCaptionLeftMm + CaptionWidthMm);
+  return {y, x, {x - Ink, y - Ink, right + Ink, y + VernierTicks * VernierStepMm + DigitBoxMm / 2 + Ink}};
 }
 
 }  // namespace
 
 TTestSheetLayout TestSheetLayoutFor(const TLabelArticle& article) {
   const TLabelGrid grid = LabelGridFor(article);
-  const double x =
-      ClearDistance(grid.Columns + 1, [&](int i) { return IdealColumnEdgeMm(article, i); });
-  const double y = ClearDistance(grid.Rows + 1, [&](int i) { return IdealRowEdgeMm(article, i); });
-  const double top = LegendTop(article, grid, x + 6);
-  return TTestSheetLayout{x,
-                          y,
-                          {x, top + 25, x, top + 55},
-                          {95, y, 125, y},
-                          {x + 6, top, x + 6 + LegendWidthMm, top + LegendHeightMm}};
+  std::optional<TMeasuringMark> vertical, horizontal;
+  for (double x = 20; x <= 80 && !vertical; ++x)
+    for (double y = 30; y <= 200 && !vertical; y += 0.5)
+      if (Clear(article, grid, VerticalAt(x, y).Area)) vertical = VerticalAt(x, y);
+  for (double y = 20; y <= 80 && vertical && !horizontal; ++y)
+    for (double x = 30; x <= 180 && !horizontal; x += 0.5)
+      if (const TMeasuringMark mark = HorizontalAt(y, x);
+          Clear(article, grid, mark.Area) && !Overlap(mark.Area, Widened(vertical->Area, Apart)))
+        horizontal = mark;
+  if (!vertical || !horizontal) throw std::logic_error("no room for the test sheet's marks");
+  return {*vertical, *horizontal};
 }

@@ -2,6 +2,7 @@
 #include "platform/gui/CaselessText.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "platform/text/Utf8.h"
 
@@ -10,6 +11,33 @@ namespace {
 constexpr char32_t Replacement = 0xFFFD;
 
 bool Between(char32_t code, char32_t first, char32_t last) { return code >= first && code <= last; }
+
+// A small Cyrillic letter, the Latin one it looks like in capitals (or none), and the Latin letter
+// on its key in the Russian layout.
+struct TStandIn {
+  char32_t Cyrillic;
+  char32_t LooksLike;
+  char32_t OnKeyOf;
+};
+
+constexpr TStandIn StandIns[] = {
+    {U'а', U'a', U'f'}, {U'б', 0, 0},      {U'в', U'b', U'd'}, {U'г', 0, U'u'},    {U'д', 0, U'l'},
+    {U'е', U'e', U't'}, {U'ж', 0, 0},      {U'з', 0, U'p'},    {U'и', 0, U'b'},    {U'й', 0, U'q'},
+    {U'к', U'k', U'r'}, {U'л', 0, U'k'},   {U'м', U'm', U'v'}, {U'н', U'h', U'y'}, {U'о', U'o', U'j'},
+    {U'п', 0, U'g'},    {U'р', U'p', U'h'}, {U'с', U'c', U'c'}, {U'т', U't', U'n'}, {U'у', U'y', U'e'},
+    {U'ф', 0, U'a'},    {U'х', U'x', 0},   {U'ц', 0, U'w'},    {U'ч', 0, U'x'},    {U'ш', 0, U'i'},
+    {U'щ', 0, U'o'},    {U'ъ', 0, 0},      {U'ы', 0, U's'},    {U'ь', 0, U'm'},    {U'э', 0, 0},
+    {U'ю', 0, 0},       {U'я', 0, U'z'},
+};
+static_assert(std::size(StandIns) == U'я' - U'а' + 1);
+
+bool TypedFor(char32_t typed, char32_t shown) {
+  const char32_t t = FoldCase(typed), s = FoldCase(shown);
+  if (t == s) return true;
+  if (!Between(t, U'а', U'я') || !Between(s, U'a', U'z')) return false;
+  const TStandIn& standIn = StandIns[t - U'а'];
+  return standIn.LooksLike == s || standIn.OnKeyOf == s;
+}
 
 }  // namespace
 
@@ -43,4 +71,8 @@ bool StartsWithCaseless(std::u32string_view text, std::u32string_view prefix) {
   return prefix.size() <= text.size() &&
          std::equal(prefix.begin(), prefix.end(), text.begin(),
                     [](char32_t a, char32_t b) { return FoldCase(a) == FoldCase(b); });
+}
+
+bool StartsWithTyped(std::u32string_view text, std::u32string_view typed) {
+  return typed.size() <= text.size() && std::equal(typed.begin(), typed.end(), text.begin(), TypedFor);
 }

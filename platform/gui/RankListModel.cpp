@@ -183,7 +183,7 @@ void TRankListModel::Search(const std::u32string& typed) {
 
 int TRankListModel::FirstRowStartingWith(const std::u32string& text) const {
   for (std::size_t row = 0; row < FItems.size(); ++row)
-    if (StartsWithCaseless(DecodeUtf8(FItems[row]), text)) return static_cast<int>(row);
+    if (StartsWithTyped(DecodeUtf8(FItems[row]), text)) return static_cast<int>(row);
   return -1;
 }
 

@@ -32,7 +32,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-const char* const KT5106Caption = "KT5106 · 105 x 48 мм · 12 шт. на листе";
+const std::string KT5106Caption = std::string("KT5106 · 105 x 48 мм · 12 шт. на листе\n") + ContextMenuHint;
 
 const TLabelArticle& Article(const char* code) {
   for (const TLabelArticle& article : LabelCatalogue)

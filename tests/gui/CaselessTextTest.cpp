@@ -31,3 +31,32 @@ TEST(CaselessText, FoldsCapitalsOfLatinAndCyrillicOnly) {
     EXPECT_EQ(static_cast<unsigned>(folded), static_cast<unsigned>(FoldCase(code)))
         << std::hex << static_cast<unsigned>(code);
 }
+
+// Codes of Latin letters typed with the Russian layout on: a Cyrillic letter stands for the Latin
+// one it looks like or whose key it is on, never the other way round.
+TEST(CaselessText, TypedCyrillicStandsForTheLatinLetterItLooksLikeOrIsTypedWith) {
+  struct TCase {
+    std::u32string_view Text;
+    std::u32string_view Typed;
+    bool Starts;
+  };
+  const TCase cases[] = {
+      {U"KT5110", U"кт5110", true},   // look-alikes
+      {U"KT5110", U"КТ5110", true},   // in capitals
+      {U"KT5110", U"ле5110", true},   // the keys of K and T
+      {U"KT5110", U"ЛЕ", true},
+      {U"KT5110", U"лт", true},       // one of each
+      {U"KT5110", U"kТ", true},
+      {U"KT5110", U"кн", false},      // Н looks like H
+      {U"KT5110", U"та", false},      // Т is not on the key of K
+      {U"KT5110", U"к5", false},
+      {U"KT5110", U"кт51100", false},  // longer than the text
+      {U"Клей", U"кл", true},         // Cyrillic still matches itself
+      {U"Клей", U"kl", false},        // and Latin letters do not stand for it
+      {U"nothing", U"т", true},       // Т is on the key of N
+      {U"Hx", U"нх", true},           // look-alikes beyond the codes' letters
+      {U"", U"", true},
+  };
+  for (std::size_t i = 0; i < std::size(cases); ++i)
+    EXPECT_EQ(cases[i].Starts, StartsWithTyped(cases[i].Text, cases[i].Typed)) << "case " << i;
+}

@@ -417,6 +417,34 @@ TEST(RankListModel, SearchIgnoresLetterCaseInCyrillicAndCountsCharactersNotBytes
   EXPECT_EQ(1, beeps);
 }
 
+// The articles' codes typed with the Russian layout on select them, as typed with the Latin one.
+TEST(RankListModel, SearchFindsLatinCodesTypedInCyrillic) {
+  TFakeListView view;
+  TRankListModel model(view);
+  int beeps = 0;
+  model.OnBeep = [&] { ++beeps; };
+  model.Clock = [] { return std::chrono::milliseconds(100000); };
+  for (const char* item : {"KT5101    |    (210 x 297)", "KT5109    |    (105 x 37)", "KT5110    |    (70 x 42)", "Клей"})
+    model.AddItem(item);
+
+  const struct {
+    const char* Typed;
+    int Row;
+    int Beeps;
+  } cases[] = {
+      {"кт5110", 2, 0}, {"КТ5110", 2, 0}, {"ле5110", 2, 0}, {"лт51", 0, 0},
+      {"кл", 3, 0},     {"кт5111", 2, 1}, {"кн", 0, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Typed);
+    model.KeyDown({TKey::Escape, ""});
+    beeps = 0;
+    TypeText(model, c.Typed);
+    EXPECT_EQ(c.Row, model.SelectedRow());
+    EXPECT_EQ(c.Beeps, beeps);
+  }
+}
+
 TEST(RankListModel, ShiftDragShowsTheDragCursorAndHoldsThePointerInTheList) {
   TListHarness harness;
   TRankListModel& model = harness.Model;

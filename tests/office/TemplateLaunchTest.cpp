@@ -263,7 +263,8 @@ TEST(TemplateLaunch, AnUnwritableCacheIsShownWithTheWordProcessorVisible) {
     LaunchTestSheet("KT5101");
     ADD_FAILURE() << "a test sheet was written under a file";
   } catch (const std::runtime_error& error) {
-    EXPECT_EQ(error.what(), "Не удалось записать документ " + blocker + "/TavreloPrint/KT5101-test.rtf");
+    EXPECT_EQ(error.what(), "Не удалось записать документ " + blocker +
+                                "/TavreloPrint/KT5101-test.rtf: в пути есть файл на месте папки");
   }
   std::vector<std::string> expected = FullSequence("");
   expected.resize(3);

@@ -208,6 +208,26 @@ TEST(PreviewPopupModel, PlacesThePopupBesideWherePointerRestedInsideTheScreen) {
   }
 }
 
+// A 1024 x 768 screen at 144 dots per inch is 683 x 512 logical pixels: a 338 x 396 popup of the
+// list's rows beside the centred window stays on it and off the button.
+TEST(PreviewPopupModel, KeepsOnALogicalScreenAndOffTheButtonAt144Dpi) {
+  const TRect screen = Rect(0, 0, 683, 512);
+  const TRect button = Bounds(396, 334, 180, 73);
+  // Neither below nor above the pointer has room: left of the button, over the pointer, whose
+  // input the popup lets through.
+  const std::pair<TPoint, TRect> cases[] = {
+      {{203, 392}, Bounds(58, 116, 338, 396)},
+      {{203, 278}, Bounds(58, 80, 338, 396)},
+      {{203, 183}, Bounds(58, 0, 338, 396)},
+  };
+  for (const auto& [rest, expected] : cases) {
+    TPreviewPopupModel model(Delays);
+    model.PointerMoved(0, rest, TTime(0));
+    model.Tick(TTime(700), true);
+    EXPECT_EQ(expected, model.Placement(338, 396, screen, button)) << rest.Y;
+  }
+}
+
 // The create button beside the list, as on a 1024 x 768 screen: the popup keeps off it.
 TEST(PreviewPopupModel, KeepsOffTheButtonBesideTheList) {
   const TRect screen = Rect(0, 0, 1024, 768);

@@ -1,4 +1,5 @@
-// The line under the sheet preview: code, size with a decimal comma where it has a fraction, count.
+// The lines under the sheet preview: code, size with a decimal comma where it has a fraction,
+// count, and the right click's hint.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -21,7 +22,8 @@ TEST(SheetCaption, CodeSizeAndCountWithOnlyTheFractionDigitsNeeded) {
       {{"XX0001", 1205, 3333, 2}, "XX0001 · 12,05 x 33,33 мм · 2 шт. на листе"},
       {{"XX0002", 99, 100, 1}, "XX0002 · 0,99 x 1 мм · 1 шт. на листе"},
   };
-  for (const auto& c : cases) EXPECT_EQ(c.Expected, SheetCaption(c.Article)) << c.Article.Code;
+  for (const auto& c : cases)
+    EXPECT_EQ(std::string(c.Expected) + "\n" + ContextMenuHint, SheetCaption(c.Article)) << c.Article.Code;
 }
 
 TEST(SheetCaption, SaysHowDeepTheLabelsReachIntoTheStripsThePrinterCannotPrint) {

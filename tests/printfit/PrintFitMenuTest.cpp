@@ -1,10 +1,11 @@
 // The list's context menu on the fake widget set with a private store and a fake default printer:
-// its items, the dialog's title for the printer in use, and that nothing is stored unless OK
-// accepted both values.
+// its items, the dialog's title for the printer in use, that nothing is stored unless OK accepted
+// both values, and that a failed save leaves the dialog open.
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <thread>
 #include <unistd.h>
@@ -178,4 +179,31 @@ TEST_F(PrintFitMenu, APrinterThatDoesNotAnswerOpensNoDialogAndSaysSo) {
     d.KeyDown(Key(TKey::Escape));
   });
   EXPECT_EQ(1u, Boxes.size());
+}
+
+TEST_F(PrintFitMenu, AFailedSaveSaysWhyAndKeepsTheDialogOpenWithTheTypedValues) {
+  // A file where the store's folder should be.
+  std::filesystem::create_directories(Folder);
+  { std::ofstream(Folder / "TavreloPrint") << "not a folder"; }
+  std::vector<TBoxRequest> boxes;
+  Application().SetBoxInterceptor([&](const TBoxRequest& box) { boxes.push_back(box); });
+  EditInDialog([&](TCorrectionDialog& d) {
+    Retype(*d.RightEdit, "1,5");
+    Retype(*d.DownEdit, "-0,5");
+    d.KeyDown(Key(TKey::Return));
+    ASSERT_EQ(1u, boxes.size());
+    EXPECT_EQ(TBoxRequest::TIcon::Stop, boxes[0].Icon);
+    EXPECT_TRUE(boxes[0].Text.starts_with("Не удалось сохранить поправку печати")) << boxes[0].Text;
+    EXPECT_TRUE(d.Visible());
+    EXPECT_EQ("1,5", d.RightEdit->Text());
+    EXPECT_EQ("-0,5", d.DownEdit->Text());
+
+    // Once the folder can be made, the same OK keeps the values and closes the dialog.
+    std::filesystem::remove(Folder / "TavreloPrint");
+    d.OkButton->Click();
+    EXPECT_FALSE(d.Visible());
+  });
+  Application().SetBoxInterceptor(nullptr);
+  EXPECT_EQ(1u, boxes.size());
+  EXPECT_EQ((TPrintCorrection{15, -5}), LoadCorrection("Office_Laser"));
 }

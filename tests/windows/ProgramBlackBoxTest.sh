@@ -53,6 +53,8 @@ stop() {
   wait || fail "the program exited with $?"
 }
 click() { xdotool mousemove $((originX + $1)) $((originY + $2)) click 1; sleep 0.5; }
+# The same at a logical point, whatever the density.
+click_() { xdotool mousemove $(screenAt "$1" "$2") click 1; sleep 0.5; }
 # Moves the pointer off the window, so that no hot-tracking colours what is read.
 away() { xdotool mousemove 0 0; sleep 0.4; }
 expectPixel() {
@@ -70,6 +72,52 @@ expectTemplate() {
     fail "from '$folder': Documents.Add got: $(grep -F 'Invoke Add' "$journal" 2>/dev/null || echo nothing)"
   grep -q '^Invoke Visible .*args=\[VT_BOOL -1\]' "$journal" || fail "Visible was not set to true"
 }
+# The device pixel edge of a logical one at the density in $dpi (96 unless set), as the program
+# maps it, and a logical point of the client area on the screen.
+dpi=96
+edge() { echo $(((2 * $1 * dpi + 96) / 192)); }
+screenAt() { echo "$((originX + $(edge "$1"))) $((originY + $(edge "$2")))"; }
+# The help page's lines (their tops; 13 high) in white and yellow: the right end of each one's ink.
+helpTops='88 104 136 152 168 184 200 216 232 248 264 280 296 312 328 352 376'
+helpInkRights() {
+  local top colour box rights=''
+  for top in $helpTops; do
+    for colour in '255 255 255' '255 255 0'; do
+      box=$(probe inkbox "$caption" 0 "$(edge "$top")" 10000 "$(edge $((top + 13)))" $colour) || box='- - -'
+      rights="$rights $(echo "$box" | cut -d' ' -f3)"
+    done
+  done
+  echo "$rights"
+}
+# Waits up to 10 s for a shown window whose name matches; prints its id.
+shownWindow() {
+  local id
+  for _ in $(seq 50); do
+    id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1) && [ -n "$id" ] && { echo "$id"; return 0; }
+    sleep 0.2
+  done
+  return 1
+}
+# Waits up to 10 s for a popup of the program no higher than $1 (the menu) or at least that high
+# (the preview) with -$1; prints it as "x y w h".
+waitPopup() {
+  local rects
+  for _ in $(seq 50); do
+    rects=$(probe popup-rects "$caption" | awk -v limit="$1" '(limit > 0 && $4 <= limit) || (limit < 0 && $4 >= -limit)')
+    [ -n "$rects" ] && { echo "$rects" | head -1; return 0; }
+    sleep 0.2
+  done
+  return 1
+}
+# Waits up to 5 s for a client pixel's colour.
+waitPixel() {
+  for _ in $(seq 25); do
+    [ "$(probe pixel "$caption" "$1" "$2")" = "$3" ] && return 0
+    sleep 0.2
+  done
+  fail "$4: pixel ($1, $2) is '$(probe pixel "$caption" "$1" "$2")', not '$3'"
+}
+
 # Row 6 and the create button, with the mouse.
 createFromRow6() {
   local journal=$work/journal-$RANDOM.log
@@ -153,6 +201,7 @@ for _ in $(seq 25); do [ "$(wc -l <"$opened" 2>/dev/null || echo 0)" -ge 2 ] && 
 away
 expectPixel 100 216 "$panelColour" "help page where the list was"
 expectPixel 10 405 "$panelColour" "help page at the bottom"
+helpRights96=$(helpInkRights)
 click 442 28
 away
 expectPixel 268 216 "$highlight" "row 6 after the help page"
@@ -333,25 +382,145 @@ if [ -z "$installed" ]; then
   unregisterRecorder
 fi
 
-# At 144 dots per inch everything is one and a half times as large, drawn at that size: the
-# header's letters too, and the reflection worked out on the scaled panel, 3 rows below it.
-if [ -z "$installed" ]; then
-  setDensity 144
-  clientSize='714 614'
-  start "$work/Labels"
-  away
-  expectPixel 15 30 "$bandColour" "band at 144 dpi"
-  expectPixel 15 90 "$panelColour" "main panel at 144 dpi"
-  reflection=$(probe reflection "$caption" 15 3 0xA05003) || fail "reflection at 144 dpi: $reflection"
-  scaledInk=$(probe ink "$caption" 9 137 120 167 255 255 0) || fail "no header text at 144 dpi"
+# At 120 and 144 dots per inch everything is 1.25 and 1.5 times as large, drawn at that size and
+# laid out as at 96; input, the pointer's confinement and screen placement in the same unit.
+# Screenshots of the open menu and of the preview beside the create button go to $TAVRELO_SHOTS
+# (a folder), when set.
+shot() { [ -z "${TAVRELO_SHOTS:-}" ] || import -window root "$TAVRELO_SHOTS/dpi-$dpi-$1.png"; }
+
+# The header's letters as at 96, and the reflection worked out on the scaled panel.
+headerRow() {
+  local scaledInk inkWidth inkHeight scaledWidth scaledHeight pair plain scaled off
+  reflection=$(probe reflection "$caption" 15 "$(edge 2)" 0xA05003) || fail "reflection at $dpi dpi: $reflection"
+  scaledInk=$(probe ink "$caption" "$(edge 6)" "$(edge 91)" "$(edge 80)" "$(edge 111)" 255 255 0) ||
+    fail "no header text at $dpi dpi"
   read -r inkWidth inkHeight <<<"$headerInk"
   read -r scaledWidth scaledHeight <<<"$scaledInk"
+  # Within 4 pixels and 6 %: glyphs hinted at another size are not exactly as much larger.
   for pair in "$inkWidth $scaledWidth" "$inkHeight $scaledHeight"; do
     read -r plain scaled <<<"$pair"
-    [ $((2 * scaled - 3 * plain)) -ge -4 ] && [ $((2 * scaled - 3 * plain)) -le 4 ] ||
-      fail "header text $headerInk at 96 dpi is $scaledInk at 144 dpi"
+    off=$((100 * (96 * scaled - dpi * plain)))
+    [ "${off#-}" -le $((96 * 400 + 6 * dpi * plain)) ] || fail "header text $headerInk at 96 dpi is $scaledInk at $dpi dpi"
   done
-  stop
+}
+
+# A click anywhere on the menu's last item, its lower part included, opens its dialog.
+menuRow() {
+  local menu mx my mw mh itemHeight top bottom left right point opened=0 tried=0
+  for point in 'left top' 'middle middle' 'right bottom' 'left bottom' 'right top'; do
+    xdotool mousemove $(screenAt 100 216) click 3
+    menu=$(waitPopup "$(edge 100)") || { fail "$dpi dpi: no menu"; return; }
+    read -r mx my mw mh <<<"$menu"
+    [ "$tried" = 0 ] && shot menu
+    # Two items, each as high as the other, inside a 3-pixel border.
+    itemHeight=$((((mh * 96 + dpi / 2) / dpi - 6) / 2))
+    top=$((my + $(edge $((3 + itemHeight))))) bottom=$((my + $(edge $((3 + 2 * itemHeight))) - 1))
+    left=$((mx + $(edge 3))) right=$((mx + mw - $(edge 3) - 1))
+    read -r x y <<<"$point"
+    case $x in left) x=$((left + 1)) ;; right) x=$((right - 1)) ;; *) x=$(((left + right) / 2)) ;; esac
+    case $y in top) y=$((top + 1)) ;; bottom) y=$((bottom - 1)) ;; *) y=$(((top + bottom) / 2)) ;; esac
+    tried=$((tried + 1))
+    xdotool mousemove "$x" "$y" click 1
+    if dialog=$(shownWindow '^Поправка печати — '); then
+      opened=$((opened + 1))
+      xdotool key Escape
+      for _ in $(seq 50); do xdotool search --onlyvisible --name '^Поправка печати — ' >/dev/null || break; sleep 0.2; done
+    else
+      fail "$dpi dpi: a click at ($((x - mx)), $((y - my))) of the menu's last item (rows $((top - my))-$((bottom - my))) opened nothing"
+      xdotool key Escape
+    fi
+  done
+  echo "$dpi dpi: menu's last item: $opened of $tried clicks opened «Поправка печати»"
+}
+
+# A Shift-drag of the first entry down past the list: the pointer is held in the list's last row
+# shown, and the entry lands at the end of the list.
+dragRow() {
+  local pointerY
+  click_ 100 216
+  xdotool mousemove $(screenAt 100 121) keydown shift mousedown 1
+  # Down past the list's bottom until the pointer is held inside it.
+  for _ in $(seq 50); do
+    xdotool mousemove $(screenAt 100 460)
+    pointerY=$(xdotool getmouselocation --shell | sed -n 's/^Y=//p')
+    [ "$pointerY" -lt $((originY + $(edge 346))) ] && break
+    sleep 0.1
+  done
+  xdotool mouseup 1 keyup shift
+  [ "$pointerY" -ge $((originY + $(edge 321))) ] && [ "$pointerY" -lt $((originY + $(edge 346))) ] ||
+    fail "$dpi dpi: the dragged pointer stopped at y $((pointerY - originY)); the last row is $(edge 321)-$(edge 340)"
+  away
+  xdotool key k t 5 1 0 1
+  waitPixel "$(edge 268)" "$(edge 330)" "$highlight" "$dpi dpi: the dragged entry in the last row"
+  echo "$dpi dpi: Shift-drag: the pointer was held at y $((pointerY - originY)) (last row $(edge 321)-$(edge 340))"
+}
+
+# Resting on rows from the top to the bottom one shows the preview on the screen and off the create
+# button, and the button takes the click that follows.
+previewRow() {
+  local row y preview px py pw ph bx by br bb journal screen
+  screen=$(xdpyinfo | sed -n 's/.*dimensions: *\([0-9]*\)x\([0-9]*\) pixels.*/\1 \2/p')
+  read -r sw sh <<<"$screen"
+  bx=$((originX + $(edge 293))) by=$((originY + $(edge 272))) br=$((originX + $(edge 473))) bb=$((originY + $(edge 345)))
+  for row in 1 6 12; do
+    y=$((121 + 19 * (row - 1)))
+    journal=$work/journal-$RANDOM.log
+    registerRecorder "$journal"
+    click_ 100 "$y"
+    xdotool mousemove $(screenAt 101 "$y")
+    sleep 0.1
+    xdotool mousemove $(screenAt 102 "$y")
+    preview=$(waitPopup "-$(edge 150)") || { fail "$dpi dpi: no preview over row $row"; unregisterRecorder; continue; }
+    read -r px py pw ph <<<"$preview"
+    [ "$row" = 12 ] && shot preview
+    [ "$px" -ge 0 ] && [ "$py" -ge 0 ] && [ $((px + pw)) -le "$sw" ] && [ $((py + ph)) -le "$sh" ] ||
+      fail "$dpi dpi: the preview of row $row at $preview leaves the $sw x $sh screen"
+    [ $((px + pw)) -le "$bx" ] || [ "$px" -ge "$br" ] || [ $((py + ph)) -le "$by" ] || [ "$py" -ge "$bb" ] ||
+      fail "$dpi dpi: the preview of row $row at $preview covers the create button at $bx $by $br $bb"
+    xdotool mousemove $(screenAt 383 308) click 1
+    expectTemplate "$work/Labels" "$journal" "$(printf 'KT51%02d' "$row")"
+    unregisterRecorder
+    echo "$dpi dpi: preview of row $row at $preview, create button at $bx $by $br $bb: Documents.Add received"
+  done
+}
+
+# The help page's lines end inside their labels, laid out as at 96.
+helpRow() {
+  local rights i=0 plain scaled
+  click_ 442 28
+  away
+  waitPixel "$(edge 100)" "$(edge 216)" "$panelColour" "$dpi dpi: the help page"
+  rights=$(helpInkRights)
+  read -r -a plainRights <<<"$helpRights96"
+  for scaled in $rights; do
+    plain=${plainRights[$i]}
+    if [ "$plain" = - ] || [ "$scaled" = - ]; then
+      [ "$plain" = "$scaled" ] || fail "$dpi dpi: help line $((i / 2 + 1)): ink $scaled, at 96 dpi $plain"
+    elif [ "$scaled" -gt "$(edge $((plain + 2)))" ] || [ "$scaled" -gt "$(edge 474)" ]; then
+      fail "$dpi dpi: help line $((i / 2 + 1)) reaches $scaled, its label ends at $(edge "$plain")"
+    fi
+    i=$((i + 1))
+  done
+  echo "$dpi dpi: help page: ink right ends $rights (label ends at 96 dpi:$helpRights96)"
+  click_ 442 28
+}
+
+if [ -z "$installed" ]; then
+  for dpi in 120 144; do
+    setDensity "$dpi"
+    clientSize="$(edge 476) $(edge 409)"
+    start "$work/Labels"
+    away
+    expectPixel "$(edge 10)" "$(edge 20)" "$bandColour" "band at $dpi dpi"
+    expectPixel "$(edge 10)" "$(edge 60)" "$panelColour" "main panel at $dpi dpi"
+    headerRow
+    menuRow
+    previewRow
+    dragRow
+    helpRow
+    stop
+  done
+  dpi=96
   setDensity 96
   clientSize='476 409'
 fi

@@ -18,6 +18,7 @@
 #include "platform/gui/win32/Win32Edit.h"
 #include "platform/gui/win32/Win32Peer.h"
 #include "platform/gui/win32/Win32WidgetSet.h"
+#include "tests/support/BoxRecorder.h"
 
 namespace {
 
@@ -127,6 +128,53 @@ TEST_F(Win32DialogControls, TheFieldIsAnEditAndTheDialogRunsModalUntilReturnOrEs
   EXPECT_TRUE(IsWindowVisible(WindowOf(*Main)));
   MSG message;
   EXPECT_FALSE(PeekMessageW(&message, nullptr, WM_QUIT, WM_QUIT, PM_NOREMOVE));
+}
+
+
+// What a field's window sees as it goes, told by a procedure put in front of the peer's own.
+struct TFieldEnd {
+  HWND Control = nullptr;
+  WNDPROC Peer = nullptr;
+  bool ControlShownAtDestroy = false;
+  std::wstring TextAtDestroy;
+  bool Destroyed = false;
+};
+TFieldEnd fieldEnd;
+
+LRESULT CALLBACK WatchFieldEnd(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_DESTROY) {
+    fieldEnd.Destroyed = true;
+    fieldEnd.ControlShownAtDestroy = IsWindowVisible(fieldEnd.Control);
+    wchar_t text[16] = L"";
+    CallWindowProcW(fieldEnd.Peer, window, WM_GETTEXT, 16, reinterpret_cast<LPARAM>(text));
+    fieldEnd.TextAtDestroy = text;
+  }
+  return CallWindowProcW(fieldEnd.Peer, window, message, wParam, lParam);
+}
+
+// A field removed from a shown window goes first, while its control's window still stands and its
+// peer still answers; then both are gone, and nothing failed on the way.
+TEST_F(Win32DialogControls, AFieldGoesBeforeItsControlWhileItsPeerStillAnswers) {
+  TBoxRecorder boxes;
+  auto* field = new TEdit(Main.get());
+  field->SetParent(Main.get());
+  field->SetBounds(10, 10, 100, 23);
+  field->SetText("12");
+  field->SetFocus();
+  const HWND edit = static_cast<TWin32EditPeer&>(field->Peer()).EditWindow();
+  const HWND control = WindowOf(*field);
+  ASSERT_TRUE(IsWindowVisible(control));
+  fieldEnd = {control, nullptr, false, L"", false};
+  fieldEnd.Peer = reinterpret_cast<WNDPROC>(
+      SetWindowLongPtrW(edit, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&WatchFieldEnd)));
+
+  delete field;
+  EXPECT_TRUE(fieldEnd.Destroyed);
+  EXPECT_TRUE(fieldEnd.ControlShownAtDestroy) << "the control's window went first";
+  EXPECT_EQ(L"12", fieldEnd.TextAtDestroy);
+  EXPECT_FALSE(IsWindow(edit));
+  EXPECT_FALSE(IsWindow(control));
+  EXPECT_TRUE(boxes.Boxes.empty());
 }
 
 }  // namespace

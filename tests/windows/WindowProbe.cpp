@@ -10,6 +10,7 @@
 //   minimise <title>, restore <title>
 //                                 as the title bar's button and the taskbar do
 //   popups <title>                prints how many borderless popups the window's program shows
+//   popup-rects <title>           prints "<x> <y> <width> <height>" on the screen of each of them
 //   rows <title> <top> <bottom>   prints a checksum of the client rows from top to bottom
 //   cover <x> <y> <width> <height> <milliseconds>
 //                                 shows a window of its own over that part of the screen
@@ -19,6 +20,8 @@
 //   ink <title> <left> <top> <right> <bottom> <red> <green> <blue>
 //                                 prints "<width> <height>" of the box around that colour's
 //                                 pixels inside the client rectangle
+//   inkbox <title> <left> <top> <right> <bottom> <red> <green> <blue>
+//                                 the same box as "<left> <top> <right> <bottom>"
 // Screen pixels throughout, whatever the density: the probe is aware of it.
 #include "platform/graphics/Color.h"
 // The layer's colour type first: the Windows headers' RGB macro would rewrite it.
@@ -120,7 +123,7 @@ int CheckReflection(HWND window, int percent, int gap, TColor back) {
   return picture.Height() > 0 && mismatched == 0 ? 0 : 1;
 }
 
-int PrintInk(HWND window, const TRect& area, std::uint8_t red, std::uint8_t green, std::uint8_t blue) {
+int PrintInk(HWND window, const TRect& area, std::uint8_t red, std::uint8_t green, std::uint8_t blue, bool box) {
   TBitmap shown;
   ReadClient(window, shown);
   TRect ink{area.Right, area.Bottom, area.Left, area.Top};
@@ -131,7 +134,10 @@ int PrintInk(HWND window, const TRect& area, std::uint8_t red, std::uint8_t gree
       ink = Rect(std::min(ink.Left, x), std::min(ink.Top, y), std::max(ink.Right, x + 1), std::max(ink.Bottom, y + 1));
     }
   if (ink.IsEmpty()) return 1;
-  std::printf("%d %d\n", ink.Width(), ink.Height());
+  if (box)
+    std::printf("%d %d %d %d\n", ink.Left, ink.Top, ink.Right, ink.Bottom);
+  else
+    std::printf("%d %d\n", ink.Width(), ink.Height());
   return 0;
 }
 
@@ -170,12 +176,13 @@ int Cover(int x, int y, int width, int height, int milliseconds) {
   return 0;
 }
 
-// Shown top-level windows without a caption in the process of `window`.
-int ShownPopups(HWND window) {
+// Shown top-level windows without a caption in the process of `window`; with `print`, where each is.
+int ShownPopups(HWND window, bool print = false) {
   struct TCount {
     DWORD Process;
     int Popups;
-  } count{0, 0};
+    bool Print;
+  } count{0, 0, print};
   GetWindowThreadProcessId(window, &count.Process);
   EnumWindows(
       [](HWND candidate, LPARAM data) -> BOOL {
@@ -183,8 +190,12 @@ int ShownPopups(HWND window) {
         DWORD process = 0;
         GetWindowThreadProcessId(candidate, &process);
         const LONG style = GetWindowLongW(candidate, GWL_STYLE);
-        if (process == c->Process && IsWindowVisible(candidate) && (style & WS_POPUP) && !(style & WS_CAPTION))
+        if (process == c->Process && IsWindowVisible(candidate) && (style & WS_POPUP) && !(style & WS_CAPTION)) {
           ++c->Popups;
+          RECT r;
+          if (c->Print && GetWindowRect(candidate, &r))
+            std::printf("%ld %ld %ld %ld\n", r.left, r.top, r.right - r.left, r.bottom - r.top);
+        }
         return TRUE;
       },
       reinterpret_cast<LPARAM>(&count));
@@ -246,6 +257,10 @@ int wmain(int argc, wchar_t** argv) {
     std::printf("%d\n", ShownPopups(window));
     return 0;
   }
+  if (command == L"popup-rects") {
+    ShownPopups(window, true);
+    return 0;
+  }
   if (command == L"rows" && argc > 4) {
     TBitmap shown;
     ReadClient(window, shown);
@@ -267,9 +282,10 @@ int wmain(int argc, wchar_t** argv) {
     std::printf("%d %d %d\n", p[2], p[1], p[0]);
     return 0;
   }
-  if (command == L"ink" && argc > 9)
+  if ((command == L"ink" || command == L"inkbox") && argc > 9)
     return PrintInk(window, Rect(_wtoi(argv[3]), _wtoi(argv[4]), _wtoi(argv[5]), _wtoi(argv[6])),
-                    std::uint8_t(_wtoi(argv[7])), std::uint8_t(_wtoi(argv[8])), std::uint8_t(_wtoi(argv[9])));
+                    std::uint8_t(_wtoi(argv[7])), std::uint8_t(_wtoi(argv[8])), std::uint8_t(_wtoi(argv[9])),
+                    command == L"inkbox");
   if (command == L"reflection" && argc > 5)
     return CheckReflection(window, _wtoi(argv[3]), _wtoi(argv[4]), static_cast<TColor>(std::wcstoul(argv[5], nullptr, 0)));
   return 2;

@@ -121,7 +121,9 @@ void TGdiPaintCanvas::DrawPicture(int x, int y, const TPicture& picture, bool fa
 void TGdiPaintCanvas::TextOut(const TRect& area, const std::string& text, const TFont& font, unsigned format) {
   const TRect r = FMap.Area(area);
   const std::wstring wide = Wide(text);
-  const HGDIOBJ old = SelectObject(FDC, FontHandle(font, FMap.Scale));
+  // A line keeps to its box; a wrapped paragraph breaks where the device font needs it.
+  const HFONT face = format & tfCentredWrap ? FontHandle(font, FMap.Scale) : FittedFont(font, wide, FMap.Scale, r.Width());
+  const HGDIOBJ old = SelectObject(FDC, face);
   SetBkMode(FDC, TRANSPARENT);
   SetTextColor(FDC, font.Color);
   RECT box = ToWinRect(r);

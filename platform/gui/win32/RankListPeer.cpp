@@ -119,8 +119,7 @@ void TRankListPeer::ShowDragCursor(bool shown) {
   SetCursor(Cursor());
   if (shown) {
     // The pointer stays inside the list while an entry is carried.
-    const TPoint topLeft = ClientToScreen({0, 0});
-    const RECT area{topLeft.X, topLeft.Y, topLeft.X + ClientRect().Width(), topLeft.Y + ClientRect().Height()};
+    const RECT area = ScreenPixels(ClientRect());
     ClipCursor(&area);
   } else {
     ClipCursor(nullptr);
@@ -128,8 +127,8 @@ void TRankListPeer::ShowDragCursor(bool shown) {
 }
 
 void TRankListPeer::PutPointer(TPoint pos) {
-  const TPoint screen = ClientToScreen(pos);
-  SetCursorPos(screen.X, screen.Y);
+  const POINT screen = ScreenPixel(pos);
+  SetCursorPos(screen.x, screen.y);
 }
 
 HCURSOR TRankListPeer::Cursor() const { return LoadCursorW(nullptr, FDragCursor ? IDC_SIZEALL : IDC_ARROW); }

@@ -1,5 +1,6 @@
 #include "TextInk.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <tuple>
@@ -54,4 +55,28 @@ int TextInkWidth(const TFont& font, const std::wstring& text, TDpiScale scale) {
   const int width = Measure(FontHandle(font, scale), text);
   known.emplace(key, width);
   return width;
+}
+
+HFONT FittedFont(const TFont& font, const std::wstring& text, TDpiScale scale, int width) {
+  const HFONT own = FontHandle(font, scale);
+  const int ink = TextInkWidth(font, text, scale);
+  if (ink <= width || width <= 0) return own;
+  using TKey = std::tuple<std::string, int, bool, bool, int, std::wstring, int>;
+  static std::map<TKey, int> narrowed;
+  const TKey key{font.Name, font.Height, font.Bold, font.Underline, scale.Dpi, text, width};
+  auto found = narrowed.find(key);
+  if (found == narrowed.end()) {
+    TEXTMETRICW metrics{};
+    {
+      TPixelSurface surface(1, 1);
+      const HGDIOBJ old = SelectObject(surface.DC(), own);
+      GetTextMetricsW(surface.DC(), &metrics);
+      SelectObject(surface.DC(), old);
+    }
+    // In proportion first, then a pixel narrower at a time until the ink fits.
+    int average = std::max(1, static_cast<int>(metrics.tmAveCharWidth * width / ink));
+    while (average > 1 && Measure(FontHandle(font, scale, average), text) > width) --average;
+    found = narrowed.emplace(key, average).first;
+  }
+  return FontHandle(font, scale, found->second);
 }

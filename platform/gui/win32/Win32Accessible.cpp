@@ -169,19 +169,19 @@ class TAccessibleObject final : public TAccessibleObjectBase {
     if (index < 0) return E_INVALIDARG;
     TRect area = Rect(0, 0, FControl->Width(), FControl->Height());
     if (const int item = ItemOf(index); item >= 0) area = ItemRect(item);
-    const TPoint origin = FControl->Peer().ClientToScreen({area.Left, area.Top});
-    *left = origin.X;
-    *top = origin.Y;
-    *width = area.Width();
-    *height = area.Height();
+    // Screen readers ask in the screen's device pixels.
+    const RECT shown = static_cast<const TWin32Peer&>(FControl->Peer()).ScreenPixels(area);
+    *left = shown.left;
+    *top = shown.top;
+    *width = shown.right - shown.left;
+    *height = shown.bottom - shown.top;
     return S_OK;
   }
   HRESULT STDMETHODCALLTYPE accHitTest(long x, long y, VARIANT* hit) override {
     if (!hit) return E_POINTER;
     VariantInit(hit);
     if (!FControl) return CO_E_OBJNOTCONNECTED;
-    const TPoint origin = FControl->Peer().ClientToScreen({0, 0});
-    const TPoint at{static_cast<int>(x) - origin.X, static_cast<int>(y) - origin.Y};
+    const TPoint at = static_cast<const TWin32Peer&>(FControl->Peer()).PointAtScreenPixel({x, y});
     if (!Rect(0, 0, FControl->Width(), FControl->Height()).Contains(at)) return S_FALSE;
     const std::vector<TControl*> children = Children();
     for (auto child = children.rbegin(); child != children.rend(); ++child)

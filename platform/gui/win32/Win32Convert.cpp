@@ -13,15 +13,15 @@ std::wstring Wide(const std::string& text) {
 
 std::string Narrow(const std::wstring& text) { return ToUtf8(std::u16string(text.begin(), text.end())); }
 
-HFONT FontHandle(const TFont& font, TDpiScale scale) {
-  using TKey = std::tuple<std::string, int, bool, bool>;
+HFONT FontHandle(const TFont& font, TDpiScale scale, int averageWidth) {
+  using TKey = std::tuple<std::string, int, bool, bool, int>;
   static std::map<TKey, HFONT> fonts;
   const int height = scale.FontHeight(font.Height);
-  const TKey key{font.Name, height, font.Bold, font.Underline};
+  const TKey key{font.Name, height, font.Bold, font.Underline, averageWidth};
   if (const auto found = fonts.find(key); found != fonts.end()) return found->second;
   // The Russian character set makes the mapper pick a face with Cyrillic glyphs when the named
   // face has none, whatever the system's code page.
-  const HFONT handle = Checked(CreateFontW(height, 0, 0, 0, font.Bold ? FW_BOLD : FW_NORMAL, FALSE, font.Underline, FALSE,
+  const HFONT handle = Checked(CreateFontW(height, averageWidth, 0, 0, font.Bold ? FW_BOLD : FW_NORMAL, FALSE, font.Underline, FALSE,
                                    RUSSIAN_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
                                    DEFAULT_PITCH | FF_DONTCARE, Wide(font.Name).c_str()),
                               "CreateFontW");

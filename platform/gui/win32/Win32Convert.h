@@ -14,8 +14,8 @@ std::wstring Wide(const std::string& text);
 std::string Narrow(const std::wstring& text);
 
 // A font for the face at the screen density, kept for the life of the process; Cyrillic under
-// every code page.
-HFONT FontHandle(const TFont& font, TDpiScale scale = {});
+// every code page. `averageWidth` (device pixels) narrows its glyphs; 0 keeps their own.
+HFONT FontHandle(const TFont& font, TDpiScale scale = {}, int averageWidth = 0);
 
 inline RECT ToWinRect(const TRect& r) { return {r.Left, r.Top, r.Right, r.Bottom}; }
 inline TRect FromWinRect(const RECT& r) { return {r.left, r.top, r.right, r.bottom}; }

@@ -42,6 +42,27 @@ TDpiScale WindowScale(HWND window) {
   return dpi > 0 ? TDpiScale{dpi} : SystemScale();
 }
 
+TPoint LogicalScreenPoint(POINT device) {
+  const TDpiScale scale = SystemScale();
+  return {scale.Logical(device.x), scale.Logical(device.y)};
+}
+
+POINT DeviceScreenPoint(TPoint logical) {
+  const TDpiScale scale = SystemScale();
+  return {scale.Edge(logical.X), scale.Edge(logical.Y)};
+}
+
+TRect LogicalScreenArea(const RECT& device) {
+  const TDpiScale scale = SystemScale();
+  // An edge inside: the first logical edge at or after the left and top, the last at or before
+  // the right and bottom.
+  const auto after = [&](int edge) {
+    const int logical = scale.Logical(edge);
+    return scale.Edge(logical) == edge ? logical : logical + 1;
+  };
+  return Rect(after(device.left), after(device.top), scale.Logical(device.right), scale.Logical(device.bottom));
+}
+
 RECT FrameForClient(int width, int height, HWND window, TDpiScale scale) {
   static const auto adjust = User32Function<TAdjustForDpi>("AdjustWindowRectExForDpi");
   RECT frame{0, 0, width, height};

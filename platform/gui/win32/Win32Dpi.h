@@ -11,6 +11,13 @@ void EnablePerMonitorDpiAwareness();
 TDpiScale SystemScale();
 TDpiScale WindowScale(HWND window);
 
+// The screen's coordinates as the layer has them: logical pixels at the system's density, the
+// one density the whole desktop is laid out at.
+TPoint LogicalScreenPoint(POINT device);
+POINT DeviceScreenPoint(TPoint logical);
+// The logical pixels wholly on the device pixels of `device`.
+TRect LogicalScreenArea(const RECT& device);
+
 // The frame of a window with this client area at `scale`.
 RECT FrameForClient(int width, int height, HWND window, TDpiScale scale);
 

@@ -1,7 +1,9 @@
 #include "Win32Edit.h"
 
+#include "GuardedCall.h"
 #include "Win32Accessible.h"
 #include "Win32Convert.h"
+#include "Win32Error.h"
 
 namespace {
 const wchar_t* const PeerProperty = L"TavreloPrintEditPeer";
@@ -10,21 +12,36 @@ bool PassedOn(WPARAM key) { return key == VK_RETURN || key == VK_ESCAPE || key =
 }  // namespace
 
 TWin32EditPeer::TWin32EditPeer(TControl& control, const TPeerStyle& style) : TWin32Peer(&control, style) {
-  FEdit = CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", L"", WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL, 0, 0, 0, 0,
-                          Window(), nullptr, GetModuleHandleW(nullptr), nullptr);
+  FEdit = Checked(CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", L"", WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL, 0, 0, 0, 0,
+                                  Window(), nullptr, GetModuleHandleW(nullptr), nullptr),
+                  "CreateWindowExW");
   SetPropW(FEdit, PeerProperty, this);
   FEditProc = reinterpret_cast<WNDPROC>(
       SetWindowLongPtrW(FEdit, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&TWin32EditPeer::EditProc)));
 }
 
+TWin32EditPeer::~TWin32EditPeer() {
+  DestroyWindow(FEdit);
+}
+
 LRESULT CALLBACK TWin32EditPeer::EditProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   auto* peer = static_cast<TWin32EditPeer*>(GetPropW(window, PeerProperty));
   if (!peer) return DefWindowProcW(window, message, wParam, lParam);
+  if (message == WM_NCDESTROY) {
+    // The last message: the field is the system's own again, and the peer is let go.
+    RemovePropW(window, PeerProperty);
+    SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(peer->FEditProc));
+    return CallWindowProcW(peer->FEditProc, window, message, wParam, lParam);
+  }
+  return GuardedCall([&] { return peer->HandleEditMessage(message, wParam, lParam); }, LRESULT(0));
+}
+
+LRESULT TWin32EditPeer::HandleEditMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_KEYDOWN:
     case WM_KEYUP:
       // The control's own window hands them to the layer: the dialog's keys and the tab chain.
-      if (PassedOn(wParam)) return SendMessageW(peer->Window(), message, wParam, lParam);
+      if (PassedOn(wParam)) return SendMessageW(Window(), message, wParam, lParam);
       break;
     case WM_CHAR:
       // Their characters would only make the field beep.
@@ -32,15 +49,12 @@ LRESULT CALLBACK TWin32EditPeer::EditProc(HWND window, UINT message, WPARAM wPar
       break;
     case WM_GETOBJECT:
       // The field's object is the control's, named by its label; the field has no label window.
-      if (static_cast<LONG>(lParam) == static_cast<LONG>(OBJID_CLIENT)) return AccessibleObjectResult(*peer, wParam, lParam);
-      break;
-    case WM_NCDESTROY:
-      RemovePropW(window, PeerProperty);
+      if (static_cast<LONG>(lParam) == static_cast<LONG>(OBJID_CLIENT)) return AccessibleObjectResult(*this, wParam, lParam);
       break;
     default:
       break;
   }
-  return CallWindowProcW(peer->FEditProc, window, message, wParam, lParam);
+  return CallWindowProcW(FEditProc, FEdit, message, wParam, lParam);
 }
 
 void TWin32EditPeer::SetBounds(const TRect& bounds) {

@@ -9,6 +9,8 @@
 class TWin32EditPeer final : public TWin32Peer {
  public:
   TWin32EditPeer(TControl& control, const TPeerStyle& style);
+  // The field goes first, while this peer still answers its messages.
+  ~TWin32EditPeer() override;
 
   HWND EditWindow() const { return FEdit; }
 
@@ -26,6 +28,7 @@ class TWin32EditPeer final : public TWin32Peer {
 
  private:
   static LRESULT CALLBACK EditProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+  LRESULT HandleEditMessage(UINT message, WPARAM wParam, LPARAM lParam);
   // The field's font at the density of the window it is in.
   void ApplyFont();
 

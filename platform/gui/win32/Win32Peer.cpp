@@ -1,15 +1,13 @@
+// A control's peer: its window made (or none, for a windowless control), its place in the tree of
+// controls, its bounds, visibility, stacking and the top-level window's frame, title and closing.
 #include "Win32Peer.h"
 
 #include <algorithm>
 
-#include "BackgroundWork.h"
-#include "GdiPaintCanvas.h"
-#include "GuardedCall.h"
-#include "PixelSurface.h"
 #include "Win32Accessible.h"
 #include "Win32Convert.h"
-#include "Win32Error.h"
 #include "Win32Dpi.h"
+#include "Win32Error.h"
 #include "platform/gui/Application.h"
 #include "platform/gui/Control.h"
 #include "platform/gui/Form.h"
@@ -43,31 +41,6 @@ HWND ParkingWindow() {
   }();
   return parking;
 }
-
-// One back buffer shared by every window's painting, grown as needed. A device-independent one,
-// as the captures are: text drawn on a display's bitmap can come out wider than it measures.
-HDC BackBuffer(int width, int height) {
-  static TPixelSurface buffer(width, height);
-  if (width > buffer.Width() || height > buffer.Height())
-    buffer.Resize(std::max(width, buffer.Width()), std::max(height, buffer.Height()));
-  return buffer.DC();
-}
-
-// Visible, and enabled together with every window it lies in.
-bool Usable(HWND window) {
-  if (!IsWindow(window) || !IsWindowVisible(window)) return false;
-  for (HWND w = window; w; w = (GetWindowLongW(w, GWL_STYLE) & WS_CHILD) ? GetParent(w) : nullptr)
-    if (!IsWindowEnabled(w)) return false;
-  return true;
-}
-
-bool Intersect(const TRect& a, const TRect& b) {
-  return std::max(a.Left, b.Left) < std::min(a.Right, b.Right) && std::max(a.Top, b.Top) < std::min(a.Bottom, b.Bottom);
-}
-
-#ifndef WM_DPICHANGED
-#define WM_DPICHANGED 0x02E0
-#endif
 
 }  // namespace
 
@@ -171,53 +144,10 @@ const TWin32Peer* TWin32Peer::Host() const {
   return peer;
 }
 
-TDeviceMap TWin32Peer::Map() const {
-  // Every control maps on the grid of its window's logical origin, so that edges meet.
-  TDeviceMap map;
-  const TWin32Peer* peer = this;
-  for (; peer && !peer->OwnsScale(); peer = peer->FParent)
-    map.Origin = {map.Origin.X + peer->FBounds.Left, map.Origin.Y + peer->FBounds.Top};
-  map.Scale = peer ? peer->FScale : SystemScale();
-  return map;
-}
-
-TPoint TWin32Peer::DeviceOffsetFrom(const TWin32Peer* ancestor) const {
-  const TDeviceMap own = Map();
-  const TPoint origin = ancestor ? ancestor->Map().Origin : TPoint{};
-  return {own.Scale.Edge(own.Origin.X) - own.Scale.Edge(origin.X), own.Scale.Edge(own.Origin.Y) - own.Scale.Edge(origin.Y)};
-}
-
-TPoint TWin32Peer::DeviceOffsetInHost() const { return DeviceOffsetFrom(Host()); }
-
-TPoint TWin32Peer::DeviceOffsetInParent() const {
-  if (!FParent) return {};
-  return FParent->Map().Point({FBounds.Left, FBounds.Top});
-}
-
-TMouseEvent TWin32Peer::MouseEvent(UINT message, WPARAM wParam, LPARAM lParam) const {
-  TMouseEvent event = MouseEventFromMessage(message, wParam, lParam, CurrentShiftState() & ssAlt);
-  event.Pos = Map().Logical(event.Pos);
-  return event;
-}
-
 TWin32Peer* TWin32Peer::TopLevel() {
   TWin32Peer* peer = this;
   while (peer->FParent) peer = peer->FParent;
   return peer;
-}
-
-void TWin32Peer::MarkChanged() {
-  for (TWin32Peer* peer = this; peer; peer = peer->FParent) peer->FChanged = true;
-}
-
-void TWin32Peer::InvalidateArea(const TRect& area) {
-  TWin32Peer* host = Host();
-  if (!host) return;
-  const TPoint offset = DeviceOffsetInHost();
-  const TRect device = Map().Area(area);
-  const RECT box = ToWinRect(Rect(device.Left + offset.X, device.Top + offset.Y, device.Right + offset.X,
-                                  device.Bottom + offset.Y));
-  InvalidateRect(host->FWindow, &box, FALSE);
 }
 
 void TWin32Peer::SetParent(TControlPeer* parent) {
@@ -248,8 +178,9 @@ void TWin32Peer::SetBounds(const TRect& bounds) {
   FBounds = bounds;
   MarkChanged();
   if (FStyle.Popup) {
-    // A popup's position is on the screen already; only its size is logical.
-    SetWindowPos(FWindow, nullptr, bounds.Left, bounds.Top, FScale.Edge(bounds.Width()), FScale.Edge(bounds.Height()),
+    // A popup's position is a logical point of the screen.
+    const POINT at = DeviceScreenPoint({bounds.Left, bounds.Top});
+    SetWindowPos(FWindow, nullptr, at.x, at.y, FScale.Edge(bounds.Width()), FScale.Edge(bounds.Height()),
                  SWP_NOZORDER | SWP_NOACTIVATE);
   } else if (FWindow) {
     const TPoint offset = DeviceOffsetFrom(FParent ? FParent->Host() : nullptr);
@@ -284,8 +215,12 @@ void TWin32Peer::PlaceOnFirstShow() {
   FPlaced = true;
   RECT frame;
   GetWindowRect(FWindow, &frame);
-  const TPoint position = TForm::FirstShowPosition(frame.right - frame.left, frame.bottom - frame.top);
-  SetWindowPos(FWindow, nullptr, position.X, position.Y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  // The desktop is logical: so is the frame's size it is centred with, rounded up.
+  const TDpiScale screen = SystemScale();
+  const TPoint position = TForm::FirstShowPosition(screen.Logical(frame.right - frame.left - 1) + 1,
+                                                   screen.Logical(frame.bottom - frame.top - 1) + 1);
+  const POINT at = DeviceScreenPoint(position);
+  SetWindowPos(FWindow, nullptr, at.x, at.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void TWin32Peer::SetEnabled(bool enabled) {
@@ -320,64 +255,6 @@ void TWin32Peer::SendToBack() {
   Invalidate();
 }
 
-void TWin32Peer::Invalidate() {
-  MarkChanged();
-  if (FWindow)
-    InvalidateRect(FWindow, nullptr, FALSE);
-  else if (FParent && FVisible)
-    FParent->InvalidateArea(FBounds);
-}
-
-void TWin32Peer::SetFocus() {
-  if (FWindow) ::SetFocus(FWindow);
-}
-
-bool TWin32Peer::Focused() const { return FWindow && GetFocus() == FWindow; }
-
-void TWin32Peer::SetTabOrder(const std::vector<TControlPeer*>& chain) {
-  FTabChain.clear();
-  for (TControlPeer* peer : chain) FTabChain.push_back(static_cast<TWin32Peer*>(peer));
-}
-
-TPoint TWin32Peer::ClientToScreen(TPoint point) const {
-  const TPoint offset = DeviceOffsetInHost();
-  const TPoint device = Map().Point(point);
-  POINT screen{device.X + offset.X, device.Y + offset.Y};
-  if (const TWin32Peer* host = Host()) ::ClientToScreen(host->FWindow, &screen);
-  return {screen.x, screen.y};
-}
-
-bool TWin32Peer::PointerInside() const {
-  POINT at;
-  if (!FWindow || !GetCursorPos(&at) || IsIconic(GetAncestor(FWindow, GA_ROOT))) return false;
-  // A popup that lets input through is passed over: the window found is the one below it.
-  const HWND under = WindowFromPoint(at);
-  return under == FWindow || IsChild(FWindow, under);
-}
-
-bool TWin32Peer::Unchanged(const TRect& area) const {
-  return FCapture && !FChanged && area == FCapturedArea;
-}
-
-TPixelView TWin32Peer::Capture(const TRect& area) {
-  const int width = std::max(1, area.Width());
-  const int height = std::max(1, area.Height());
-  if (!FCapture) {
-    FCapture = std::make_unique<TPixelSurface>(width, height);
-    FChanged = true;
-  } else if (width != FCapture->Width() || height != FCapture->Height()) {
-    FCapture->Resize(width, height);
-    FChanged = true;
-  }
-  if (FChanged || area != FCapturedArea) {
-    PaintTree(FCapture->DC(), {-area.Left, -area.Top}, true);
-    GdiFlush();
-    FCapturedArea = area;
-    FChanged = false;
-  }
-  return {static_cast<const std::uint8_t*>(FCapture->Bits()), width * 4, 4};
-}
-
 void TWin32Peer::SetCaption(const std::string& caption) {
   if (FWindow) SetWindowTextW(FWindow, Wide(caption).c_str());
 }
@@ -396,183 +273,8 @@ void TWin32Peer::SetClientSize(int width, int height) {
   MarkChanged();
 }
 
-void TWin32Peer::Rescale(TDpiScale scale) {
-  FScale = scale;
-  // The frame grows with the density, so the client area is sized again.
-  if (FStyle.TopLevel) SetClientSize(FBounds.Width(), FBounds.Height());
-  if (FStyle.Popup) SetBounds(FBounds);
-  PlaceChildWindows();
-  RedrawWindow(FWindow, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
-}
-
-void TWin32Peer::PlaceChildWindows() {
-  // Every capture inside is stale: its pixels are of the old density.
-  FChanged = true;
-  for (TWin32Peer* child : FChildren) {
-    if (child->FWindow && !child->OwnsScale()) child->SetBounds(child->FBounds);
-    child->PlaceChildWindows();
-  }
-}
-
 void TWin32Peer::Close() {
   if (FWindow) PostMessageW(FWindow, WM_CLOSE, 0, 0);
-}
-
-void TWin32Peer::PaintTree(HDC dc, TPoint origin, bool windowedToo) {
-  const int saved = SaveDC(dc);
-  SetViewportOrgEx(dc, origin.X, origin.Y, nullptr);
-  const TDeviceMap map = Map();
-  const TRect size = map.Area(ClientRect());
-  IntersectClipRect(dc, 0, 0, size.Right, size.Bottom);
-  RECT clip;
-  if (GetClipBox(dc, &clip) != NULLREGION) {
-    PaintSelf(dc);
-    const TRect visible = FromWinRect(clip);
-    for (TWin32Peer* child : FChildren) {
-      const TRect area = map.Area(child->FBounds);
-      if (child->FVisible && (windowedToo || !child->FWindow) && Intersect(area, visible))
-        child->PaintTree(dc, {origin.X + area.Left, origin.Y + area.Top}, windowedToo);
-    }
-  }
-  RestoreDC(dc, saved);
-}
-
-void TWin32Peer::PaintSelf(HDC dc) {
-  if (!FControl) return;
-  TGdiPaintCanvas canvas(dc, Map());
-  Application().Guard([&] { FControl->Paint(canvas); });
-}
-
-namespace {
-
-// BeginPaint's pair: EndPaint runs also when painting fails, or the window would ask again at once.
-struct TPaintSession {
-  HWND Window;
-  PAINTSTRUCT Paint{};
-  HDC DC;
-  explicit TPaintSession(HWND window) : Window(window), DC(BeginPaint(window, &Paint)) {}
-  ~TPaintSession() { EndPaint(Window, &Paint); }
-  TPaintSession(const TPaintSession&) = delete;
-  TPaintSession& operator=(const TPaintSession&) = delete;
-};
-
-}  // namespace
-
-void TWin32Peer::Paint() {
-  TPaintSession paint(FWindow);
-  const HDC dc = paint.DC;
-  const TRect area = FromWinRect(paint.Paint.rcPaint);
-  if (!area.IsEmpty()) {
-    const HDC buffer = BackBuffer(area.Width(), area.Height());
-    // The buffer holds the painted area only, so the tree is drawn shifted by its corner.
-    const int saved = SaveDC(buffer);
-    IntersectClipRect(buffer, 0, 0, area.Width(), area.Height());
-    // A child window shows its parent through the parts it leaves unpainted (a label's text).
-    if (FParent && !FStyle.TopLevel && !FStyle.Popup) {
-      const TPoint offset = DeviceOffsetInParent();
-      FParent->PaintTree(buffer, {-area.Left - offset.X, -area.Top - offset.Y}, false);
-    }
-    PaintTree(buffer, {-area.Left, -area.Top}, false);
-    RestoreDC(buffer, saved);
-    BitBlt(dc, area.Left, area.Top, area.Width(), area.Height(), buffer, 0, 0, SRCCOPY);
-  }
-}
-
-HCURSOR TWin32Peer::Cursor() const {
-  return LoadCursorW(nullptr, FStyle.Cursor == TCursor::HandPoint ? IDC_HAND : IDC_ARROW);
-}
-
-bool TWin32Peer::DispatchKeyDown(const TKeyEvent& event) {
-  bool taken = false;
-  if (FControl) Application().Guard([&] { taken = FControl->KeyDown(event); });
-  return taken;
-}
-
-bool TWin32Peer::DispatchKeyUp(const TKeyEvent& event) {
-  bool taken = false;
-  if (FControl) Application().Guard([&] { taken = FControl->KeyUp(event); });
-  return taken;
-}
-
-void TWin32Peer::HandleMouse(UINT message, WPARAM wParam, LPARAM lParam) {
-  const TMouseEvent event = MouseEvent(message, wParam, lParam);
-  if (message == WM_MOUSEMOVE) {
-    if (!FHovered) {
-      FHovered = true;
-      TRACKMOUSEEVENT track{sizeof(track), TME_LEAVE, FWindow, 0};
-      TrackMouseEvent(&track);
-      if (FControl) Application().Guard([&] { FControl->MouseEnter(); });
-    }
-    return;
-  }
-  const bool press = message == WM_LBUTTONDOWN || message == WM_RBUTTONDOWN || message == WM_MBUTTONDOWN;
-  if (press) {
-    SetCapture(FWindow);
-    if (FStyle.Focusable) ::SetFocus(FWindow);
-  } else if (!(wParam & (MK_LBUTTON | MK_RBUTTON | MK_MBUTTON))) {
-    ReleaseCapture();
-  }
-  // An event the control does not take goes on to its parents, moved into their coordinates.
-  TMouseEvent moved = event;
-  for (TWin32Peer* peer = this; peer; peer = peer->FParent) {
-    bool taken = false;
-    if (peer->FControl)
-      Application().Guard([&] { taken = press ? peer->FControl->MouseDown(moved) : peer->FControl->MouseUp(moved); });
-    if (taken || peer->FStyle.TopLevel) return;
-    moved.Pos = {moved.Pos.X + peer->FBounds.Left, moved.Pos.Y + peer->FBounds.Top};
-  }
-}
-
-void TWin32Peer::HandleKey(UINT message, WPARAM wParam, LPARAM lParam) {
-  // TranslateMessage has already queued the characters this key typed.
-  std::wstring typed;
-  MSG character;
-  while (PeekMessageW(&character, FWindow, WM_CHAR, WM_CHAR, PM_REMOVE)) typed += static_cast<wchar_t>(character.wParam);
-  const TKeyEvent event = KeyEventFromMessage(wParam, lParam, typed, CurrentShiftState());
-  if (message == WM_KEYDOWN && event.Key == TKey::Tab && !(event.Shift & (ssCtrl | ssAlt))) {
-    MoveFocus(!(event.Shift & ssShift));
-    return;
-  }
-  for (TWin32Peer* peer = this; peer; peer = peer->FParent)
-    if (message == WM_KEYDOWN ? peer->DispatchKeyDown(event) : peer->DispatchKeyUp(event)) return;
-}
-
-void TWin32Peer::CollectTabStops(std::vector<TWin32Peer*>& stops) {
-  for (TWin32Peer* child : FTabChain) {
-    if (!child->FVisible || !child->FEnabled) continue;
-    if (child->FStyle.Focusable && child->FWindow) stops.push_back(child);
-    child->CollectTabStops(stops);
-  }
-}
-
-void TWin32Peer::MoveFocus(bool forward) {
-  std::vector<TWin32Peer*> stops;
-  TopLevel()->CollectTabStops(stops);
-  if (stops.empty()) return;
-  const auto at = std::find(stops.begin(), stops.end(), this);
-  std::size_t index = 0;
-  if (at != stops.end()) {
-    const std::size_t here = static_cast<std::size_t>(at - stops.begin());
-    index = forward ? (here + 1) % stops.size() : (here + stops.size() - 1) % stops.size();
-  }
-  ::SetFocus(stops[index]->FWindow);
-}
-
-void TWin32Peer::PassFocusOn() {
-  if (FStyle.TopLevel || !FWindow) return;
-  const HWND focus = GetFocus();
-  if (!focus || (focus != FWindow && !IsChild(FWindow, focus))) return;
-  // Keys must not go on reaching a control that cannot be seen or used.
-  TWin32Peer* top = TopLevel();
-  std::vector<TWin32Peer*> stops;
-  top->CollectTabStops(stops);
-  for (TWin32Peer* stop : stops)
-    if (stop->FWindow != FWindow && !IsChild(FWindow, stop->FWindow) && Usable(stop->FWindow)) {
-      ::SetFocus(stop->FWindow);
-      return;
-    }
-  top->FLastFocus = nullptr;
-  ::SetFocus(top->FWindow);
 }
 
 void TWin32Peer::HandleClose() {
@@ -584,101 +286,6 @@ void TWin32Peer::HandleClose() {
   const bool anyShown = std::any_of(topLevelWindows.begin(), topLevelWindows.end(),
                                     [](HWND window) { return IsWindowVisible(window); });
   if (!anyShown) PostQuitMessage(0);
-}
-
-LRESULT TWin32Peer::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
-  switch (message) {
-    case WM_ERASEBKGND:
-      return 1;
-    case WM_PAINT:
-      Paint();
-      return 0;
-    case WM_MOUSEMOVE:
-    case WM_LBUTTONDOWN:
-    case WM_LBUTTONUP:
-    case WM_RBUTTONDOWN:
-    case WM_RBUTTONUP:
-    case WM_MBUTTONDOWN:
-    case WM_MBUTTONUP:
-      HandleMouse(message, wParam, lParam);
-      return 0;
-    case WM_MOUSELEAVE:
-      FHovered = false;
-      if (FControl) Application().Guard([&] { FControl->MouseLeave(); });
-      return 0;
-    case WM_MOUSEWHEEL: {
-      // The wheel turns what lies under the pointer, not what has the focus.
-      POINT screen{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
-      const HWND under = WindowFromPoint(screen);
-      if (under && under != FWindow && FromWindow(under)) return SendMessageW(under, message, wParam, lParam);
-      return 0;
-    }
-    case WM_SETCURSOR:
-      if (LOWORD(lParam) == HTCLIENT) {
-        SetCursor(BackgroundWorkRunning() ? LoadCursorW(nullptr, IDC_APPSTARTING) : Cursor());
-        return TRUE;
-      }
-      break;
-    case WM_KEYDOWN:
-    case WM_KEYUP:
-      HandleKey(message, wParam, lParam);
-      return 0;
-    case WM_SYSKEYDOWN:
-      // F10 is a system key; Shift+F10 asks for a context menu.
-      if (wParam == VK_F10) {
-        HandleKey(WM_KEYDOWN, wParam, lParam);
-        return 0;
-      }
-      break;
-    case WM_SETFOCUS:
-      if (FStyle.TopLevel) {
-        // The focus returns to the control that had it, or goes to the first tab stop.
-        if (FLastFocus && Usable(FLastFocus)) {
-          ::SetFocus(FLastFocus);
-        } else {
-          std::vector<TWin32Peer*> stops;
-          CollectTabStops(stops);
-          if (!stops.empty()) ::SetFocus(stops.front()->FWindow);
-        }
-      } else {
-        TopLevel()->FLastFocus = FWindow;
-        Invalidate();
-        AnnounceFocusedItem(*this);
-      }
-      return 0;
-    case WM_KILLFOCUS:
-      Invalidate();
-      return 0;
-    case WM_MOUSEACTIVATE:
-      if (FStyle.Popup) return MA_NOACTIVATE;
-      break;
-    case WM_ACTIVATE:
-      if (FWindowEvents) FWindowEvents->WindowActivated(LOWORD(wParam) != WA_INACTIVE);
-      break;
-    case WM_CLOSE:
-      HandleClose();
-      return 0;
-    case WM_DPICHANGED:
-      if (OwnsScale()) {
-        const RECT* suggested = reinterpret_cast<const RECT*>(lParam);
-        SetWindowPos(FWindow, nullptr, suggested->left, suggested->top, suggested->right - suggested->left,
-                     suggested->bottom - suggested->top, SWP_NOZORDER | SWP_NOACTIVATE);
-        Rescale({LOWORD(wParam)});
-        return 0;
-      }
-      break;
-    case WM_GETOBJECT:
-      return AccessibleObjectResult(*this, wParam, lParam);
-    default:
-      break;
-  }
-  return DefWindowProcW(FWindow, message, wParam, lParam);
-}
-
-LRESULT CALLBACK TWin32Peer::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  auto* peer = reinterpret_cast<TWin32Peer*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-  if (!peer) return DefWindowProcW(window, message, wParam, lParam);
-  return GuardedCall([&] { return peer->HandleMessage(message, wParam, lParam); }, LRESULT(0));
 }
 
 void TWin32Peer::NotifyAccessible(TAccessibleEvent event, int item) { RaiseAccessibleEvent(*this, event, item); }

@@ -1,4 +1,4 @@
-// The Win32 side of one control. Controls that take input have a child window of their own; the
+// The Win32 side of one control (its parts: Win32Peer*.cpp, one concern each). Controls that take input have a child window of their own; the
 // others are windowless and painted by their parent in stacking order. Every control is painted
 // by the layer, through a back buffer, so a capture simply paints the control and everything
 // inside it again into a memory bitmap: exact while covered or minimised, and without siblings.
@@ -40,7 +40,14 @@ class TWin32Peer : public TControlPeer {
   void SetFocus() override;
   bool Focused() const override;
   void SetTabOrder(const std::vector<TControlPeer*>& chain) override;
+  // A logical point of the screen (LogicalScreenPoint), as the layer places windows with.
   TPoint ClientToScreen(TPoint point) const override;
+  // The screen's device pixel at a point of the client area, and an area's pixels on the screen:
+  // where the system's own calls want them (the cursor, screen readers).
+  POINT ScreenPixel(TPoint point) const;
+  RECT ScreenPixels(const TRect& area) const;
+  // The logical point of the client area at a device pixel of the screen.
+  TPoint PointAtScreenPixel(POINT screen) const;
   bool PointerInside() const override;
   TRect DeviceArea(const TRect& area) const override { return Map().Area(area); }
   bool Unchanged(const TRect& area) const override;
@@ -103,6 +110,9 @@ class TWin32Peer : public TControlPeer {
   // Every focusable, shown and enabled control inside this one, in tab order.
   void CollectTabStops(std::vector<TWin32Peer*>& stops);
   void MoveFocus(bool forward);
+  // WM_SETFOCUS: a top-level window hands the focus on to its control; a control is noted as the
+  // one that had it last.
+  void FocusArrived();
   // Hidden or disabled: a focus inside moves to the window's next usable tab stop.
   void PassFocusOn();
 

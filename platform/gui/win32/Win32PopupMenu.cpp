@@ -1,37 +1,21 @@
 #include "Win32PopupMenu.h"
 
+#include "MessageLoop.h"
 #include "Win32Convert.h"
 #include "platform/gui/Application.h"
 #include "platform/gui/Control.h"
-
-namespace {
-
-bool IsKeyMessage(UINT message) {
-  return message == WM_KEYDOWN || message == WM_KEYUP || message == WM_SYSKEYDOWN || message == WM_SYSKEYUP ||
-         message == WM_CHAR || message == WM_SYSCHAR;
-}
-
-}  // namespace
 
 void TWin32MenuPeer::RunLoop() {
   const HWND window = Window();
   SetCapture(window);
   // Screen readers follow menus by these.
   NotifyWinEvent(EVENT_SYSTEM_MENUPOPUPSTART, window, OBJID_CLIENT, CHILDID_SELF);
-  MSG message;
-  while (IsWindowVisible(window)) {
-    if (GetMessageW(&message, nullptr, 0, 0) <= 0) {
-      // The program is ending: the menu goes, and the outer loop sees the quit too.
-      PostQuitMessage(static_cast<int>(message.wParam));
-      Application().Guard([&] { Control()->Hide(); });
-      break;
-    }
-    // Keys go to the menu wherever the focus is.
-    if (IsKeyMessage(message.message)) message.hwnd = window;
-    DispatchMessageW(&message);
-    // Another program took the mouse: the menu closes, as menus do.
+  // Another program took the mouse: the menu closes, as menus do.
+  const auto closed = RunMessageLoop(window, window, [&] {
     if (IsWindowVisible(window) && GetCapture() != window) Application().Guard([&] { Control()->Hide(); });
-  }
+  });
+  // The program is ending: the menu goes.
+  if (closed) Application().Guard([&] { Control()->Hide(); });
   if (GetCapture() == window) ReleaseCapture();
   NotifyWinEvent(EVENT_SYSTEM_MENUPOPUPEND, window, OBJID_CLIENT, CHILDID_SELF);
 }
@@ -45,7 +29,7 @@ LRESULT TWin32MenuPeer::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam
     case WM_RBUTTONUP:
     case WM_MBUTTONDOWN:
     case WM_MBUTTONUP: {
-      const TMouseEvent event = MouseEventFromMessage(message, wParam, lParam, CurrentShiftState() & ssAlt);
+      const TMouseEvent event = MouseEvent(message, wParam, lParam);
       TControl* control = Control();
       Application().Guard([&] {
         if (message == WM_MOUSEMOVE)

@@ -8,6 +8,7 @@
 
 #include "BackgroundWork.h"
 #include "MessageDialog.h"
+#include "MessageLoop.h"
 #include "RankListPeer.h"
 #include "TextInk.h"
 #include "Win32Convert.h"
@@ -86,15 +87,16 @@ void TWin32WidgetSet::SetProgramIcon(const TPicture& icon) {
 }
 
 TRect TWin32WidgetSet::DesktopRect() const {
-  return Bounds(GetSystemMetrics(SM_XVIRTUALSCREEN), GetSystemMetrics(SM_YVIRTUALSCREEN),
-                GetSystemMetrics(SM_CXVIRTUALSCREEN), GetSystemMetrics(SM_CYVIRTUALSCREEN));
+  const int left = GetSystemMetrics(SM_XVIRTUALSCREEN);
+  const int top = GetSystemMetrics(SM_YVIRTUALSCREEN);
+  return LogicalScreenArea(
+      {left, top, left + GetSystemMetrics(SM_CXVIRTUALSCREEN), top + GetSystemMetrics(SM_CYVIRTUALSCREEN)});
 }
 
 int TWin32WidgetSet::TextWidth(const TFont& font, const std::string& text) const {
-  // Measured as it is drawn, at the screen's size, and given back in logical pixels.
-  const TDpiScale scale = SystemScale();
-  const int width = TextInkWidth(font, Wide(text), scale);
-  return width > 0 ? scale.Logical(width - 1) + 1 : 0;
+  // Measured at 96 dots per inch, so the layout is one at every density; the canvas keeps a line
+  // drawn at the screen's inside the room it was given (FittedFont).
+  return TextInkWidth(font, Wide(text), TDpiScale{});
 }
 
 int TWin32WidgetSet::HintDelay() const {
@@ -114,28 +116,6 @@ void TWin32WidgetSet::ErrorBox(const std::string& title, const std::string& text
 void TWin32WidgetSet::MessageDlg(const std::string& title, const std::string& text) {
   ShowMessageDialog(GetActiveWindow(), title, text);
 }
-
-namespace {
-
-// A press, key or wheel step meant for a main window or any window inside it reaches its form
-// before the control that receives it.
-void NoteInput(const MSG& message) {
-  switch (message.message) {
-    case WM_LBUTTONDOWN:
-    case WM_RBUTTONDOWN:
-    case WM_MBUTTONDOWN:
-    case WM_KEYDOWN:
-    case WM_SYSKEYDOWN:
-    case WM_MOUSEWHEEL:
-      break;
-    default:
-      return;
-  }
-  if (TWin32Peer* root = TWin32Peer::FromWindow(GetAncestor(message.hwnd, GA_ROOT)))
-    if (TWindowEvents* events = root->WindowEvents()) Application().Guard([&] { events->WindowInput(); });
-}
-
-}  // namespace
 
 namespace {
 
@@ -164,29 +144,14 @@ void TWin32WidgetSet::RunModal(TControl& window) {
   SetActiveWindow(handle);
   // The system announces only dialogs of its own class; screen readers learn of this one the same way.
   NotifyWinEvent(EVENT_SYSTEM_DIALOGSTART, handle, OBJID_CLIENT, CHILDID_SELF);
-  MSG message;
-  while (IsWindowVisible(handle)) {
-    if (GetMessageW(&message, nullptr, 0, 0) <= 0) {
-      PostQuitMessage(static_cast<int>(message.wParam));
-      break;
-    }
-    NoteInput(message);
-    TranslateMessage(&message);
-    DispatchMessageW(&message);
-  }
+  RunMessageLoop(handle);
   NotifyWinEvent(EVENT_SYSTEM_DIALOGEND, handle, OBJID_CLIENT, CHILDID_SELF);
   for (HWND disabled : run.second) EnableWindow(disabled, TRUE);
   if (const HWND owner = GetWindow(handle, GW_OWNER)) SetActiveWindow(owner);
 }
 
 int TWin32WidgetSet::Run() {
-  MSG message;
-  while (GetMessageW(&message, nullptr, 0, 0) > 0) {
-    NoteInput(message);
-    TranslateMessage(&message);
-    DispatchMessageW(&message);
-  }
-  return static_cast<int>(message.wParam);
+  return RunMessageLoop().value_or(0);
 }
 
 void TWin32WidgetSet::RunInBackground(std::function<void()> work, std::function<void()> done) {
