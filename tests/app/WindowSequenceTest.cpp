@@ -38,12 +38,17 @@ class TWindowUser {
     TRankListWidget& list = ListWidget(Form);
     QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(list.item(row)).center());
   }
-  void Click(TControl* control) { QTest::mouseClick(QtWidget(*control), Qt::LeftButton); }
+  // An action that needs the default printer goes on once its name has come, before the next.
+  void Click(TControl* control) {
+    QTest::mouseClick(QtWidget(*control), Qt::LeftButton);
+    EXPECT_TRUE(PrinterAnswersHandedOver(Form));
+  }
   // Keys go where the focus is, as they do from a keyboard. A key's release reaches the control
   // a little later (a repeat is told from a real release by waiting for its press).
   void Key(Qt::Key key) {
     QTest::keyClick(QApplication::focusWidget(), key);
     QTest::qWait(ReleaseWait);
+    EXPECT_TRUE(PrinterAnswersHandedOver(Form));
   }
   // What the keyboard sends while a key is held: one press, repeats, one release.
   void Hold(Qt::Key key, const char* text) {
@@ -57,6 +62,7 @@ class TWindowUser {
     }
     QTest::sendKeyEvent(QTest::Release, target, key, text, Qt::NoModifier);
     QTest::qWait(ReleaseWait);
+    EXPECT_TRUE(PrinterAnswersHandedOver(Form));
   }
   void MinimiseAndRestore() {
     QWidget* window = QtWidget(Form);
