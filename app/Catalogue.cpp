@@ -1,5 +1,9 @@
 #include "Catalogue.h"
 
+#include <algorithm>
+
+#include "app/MillimetreText.h"
+
 const std::array<TLabelArticle, 20> LabelCatalogue{{
     {"KT5101", 21000, 29700, 1},  {"KT5102", 21000, 14850, 2},  {"KT5103", 10500, 14850, 4},
     {"KT5104", 10500, 7400, 8},   {"KT5105", 10500, 5700, 10},  {"KT5106", 10500, 4800, 12},
@@ -12,11 +16,6 @@ const std::array<TLabelArticle, 20> LabelCatalogue{{
 
 namespace {
 
-std::string Millimetres(int hundredths) {
-  const int fraction = hundredths % 100;
-  return std::to_string(hundredths / 100) + "," + char('0' + fraction / 10) + char('0' + fraction % 10);
-}
-
 // Pads a five-character number with `shortPad` spaces, a six-character one with `longPad`.
 std::string Aligned(const std::string& number, const char* shortPad, const char* longPad) {
   return (number.size() >= 6 ? longPad : shortPad) + number;
@@ -27,7 +26,20 @@ std::string Aligned(const std::string& number, const char* shortPad, const char*
 std::string CatalogueEntryText(const TLabelArticle& article) {
   const std::string separator = "    |    ";
   return std::string(article.Code) + separator + "(" +
-         Aligned(Millimetres(article.WidthHundredthsMm), "  ", "") + " x" +
-         Aligned(Millimetres(article.HeightHundredthsMm), "   ", " ") + ")" + separator +
+         Aligned(MillimetreText(article.WidthHundredthsMm, 2), "  ", "") + " x" +
+         Aligned(MillimetreText(article.HeightHundredthsMm, 2), "   ", " ") + ")" + separator +
          std::to_string(article.LabelsPerSheet);
+}
+
+const TLabelArticle* FindArticle(std::string_view code) {
+  const auto found = std::find_if(LabelCatalogue.begin(), LabelCatalogue.end(),
+                                  [&](const TLabelArticle& article) { return code == article.Code; });
+  return found == LabelCatalogue.end() ? nullptr : &*found;
+}
+
+const TLabelArticle* ArticleOfEntry(std::string_view entryText) {
+  const auto found = std::find_if(LabelCatalogue.begin(), LabelCatalogue.end(), [&](const TLabelArticle& article) {
+    return CatalogueEntryText(article) == entryText;
+  });
+  return found == LabelCatalogue.end() ? nullptr : &*found;
 }

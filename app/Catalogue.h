@@ -4,6 +4,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 struct TLabelArticle {
   const char* Code;       // six characters, names the template file too
@@ -17,3 +18,9 @@ extern const std::array<TLabelArticle, 20> LabelCatalogue;
 // "KT5106    |    (105,00 x   48,00)    |    12": code, size in mm with a decimal comma and the
 // spaces that line the columns up by eye, then the count.
 std::string CatalogueEntryText(const TLabelArticle& article);
+
+// The catalogue's article with that code, or null.
+const TLabelArticle* FindArticle(std::string_view code);
+// The article a list entry shows (its text as CatalogueEntryText gives it), or null: the entries
+// can be reordered, so the text says which article it is.
+const TLabelArticle* ArticleOfEntry(std::string_view entryText);

@@ -5,11 +5,11 @@
 #include "app/office/OfficeExitWatch.h"
 #include "Palette.h"
 #include "app/PrinterWatch.h"
+#include "app/office/DocumentLaunch.h"
+#include "app/office/OfficeNotStarted.h"
 #include "app/office/OfficeTask.h"
-#include "app/office/TemplateLaunch.h"
 #include "app/preview/ArticlePreview.h"
-#include "app/printfit/CorrectionStore.h"
-#include "app/printfit/PrintFitMenu.h"
+#include "app/printfit/PrintFit.h"
 #include "mirror/Mirror.h"
 #include "platform/graphics/Bmp.h"
 #include "platform/graphics/Jpeg.h"
@@ -34,16 +34,21 @@ TForm1::TForm1(TComponent* owner) : TForm(owner) {
   CreateMainPanel();
   CreateHelpPage();
   CreateTimers();
+  // The features, each with its line; they ask the printers through the window's watch.
   Printers = new TPrinterWatch(this);
-  new TArticlePreview(*this, *RzRankListBox1, *pInfo, *RzBitBtn1, *Printers);
-  new TPrintFitMenu(this, *RzRankListBox1, ArticleCode, *Printers, WatchOfficeExits);
+  new TArticlePreview(*this, Hooks, *RzRankListBox1, *pInfo, *RzBitBtn1, *Printers);
+  new TPrintFit(this, Hooks, *RzRankListBox1, ArticleCode, *Printers, WatchOfficeExits);
 
   OnShow = [this] { FormShow(); };
   OnClose = [this] { FormClose(); };
   FormCreate();
+  Application().WatchBackgroundBusy(this, [this] { UpdateCreateButton(); });
 }
 
-TForm1::~TForm1() { FormClose(); }
+TForm1::~TForm1() {
+  Application().UnwatchBackgroundBusy(this);
+  FormClose();
+}
 
 TPanel* TForm1::CreatePanel(const char* name, TWinControl* parent, const TRect& bounds) {
   auto* panel = Create<TPanel>(name, parent, bounds);
@@ -107,6 +112,7 @@ void TForm1::CreateMainPanel() {
   RzRankListBox1 = Create<TRankListBox>("RzRankListBox1", pMain, Bounds(4, 111, 285, 235));
   RzRankListBox1->SetTabOrder(0);
   RzRankListBox1->SetFont(ListFont);
+  RzRankListBox1->SetAccessibleLabel(RzLabel1);
   for (const TLabelArticle& article : LabelCatalogue)
     RzRankListBox1->AddItem(CatalogueEntryText(article));
   RzRankListBox1->OnClick = [this] { RzRankListBox1Click(); };
@@ -133,7 +139,26 @@ void TForm1::FormCreate() {
   PanelMirror = new TMirror(WindowColor, pMain, true, 15, 2);
 }
 
-void TForm1::FormShow() { RzBitBtn1->SetEnabled(false); }
+void TForm1::FormShow() {
+  ArticleChosen = false;
+  UpdateCreateButton();
+}
+
+void TForm1::UpdateCreateButton() {
+  const bool enabled = ArticleChosen && !CreateAsksPrinter && !Application().BackgroundBusy();
+  if (enabled == RzBitBtn1->Enabled()) return;
+  const bool hadFocus = RzBitBtn1->Focused();
+  RzBitBtn1->SetEnabled(enabled);
+  if (!enabled) {
+    // Disabling passes the keyboard focus on: a key held on the button would press the next one.
+    // The button takes it back when enabled again, unless the user has moved it meanwhile.
+    CreateFocusLent = hadFocus;
+    CreateFocusLentTo = hadFocus ? FocusedChild() : nullptr;
+  } else if (CreateFocusLent) {
+    CreateFocusLent = false;
+    if (FocusedChild() == CreateFocusLentTo) RzBitBtn1->SetFocus();
+  }
+}
 
 void TForm1::FormClose() {
   delete PanelMirror;
@@ -145,33 +170,37 @@ void TForm1::Timer1Timer() {
 }
 
 void TForm1::RzRankListBox1Click() {
-  ArticleCode.clear();
-  const std::string entry = RzRankListBox1->SelectedText();
-  for (std::size_t i = 0; i < 6 && i < entry.size(); ++i) ArticleCode += entry[i];
-  RzBitBtn1->SetEnabled(true);
+  const TLabelArticle* article = ArticleOfEntry(RzRankListBox1->SelectedText());
+  ArticleCode = article ? article->Code : "";
+  ArticleChosen = true;
+  UpdateCreateButton();
 }
 
 void TForm1::RzBitBtn1Click() {
-  if (CreateAsksPrinter) return;
+  const TLabelArticle* article = FindArticle(ArticleCode);
+  if (!article || CreateAsksPrinter) return;
   CreateAsksPrinter = true;
-  // The correction is the default printer's own, never another's: without its name, no document.
-  Printers->AskDefaultName(DefaultPrinterNameWait, [this, articleCode = ArticleCode](
-                                                       const TPrinterAnswers::TDefaultName& printer) {
+  UpdateCreateButton();
+  // The document carries the default printer's own correction, never another's: without its name,
+  // no document.
+  Printers->AskDefaultName(DefaultPrinterNameWait, [this, article](const TPrinterAnswers::TDefaultName& printer) {
     CreateAsksPrinter = false;
+    UpdateCreateButton();
     if (!printer.Known) {
       Application().MessageDlg(std::string(PrinterUnknownText) +
                                " Шаблон не создан, чтобы не взять поправку печати другого принтера.");
       return;
     }
-    // A press while the word processor is still busy with the last one is not taken.
-    RunOfficeTask([articleCode, printerKey = CorrectionPrinterKey(printer.Name)] {
-                    return LaunchWordTemplate(articleCode, printerKey);
-                  },
-                  [](bool started) {
-                    if (!started)
-                      Application().MessageDlg("Не могу запустить MS Word");
-                    else
-                      WatchOfficeExits();
-                  });
+    // The button is disabled while the word processor is busy; a press that came before still counts once.
+    RunOfficeTask(
+        [article, hooks = Hooks, printer = printer.Name] {
+          return LaunchDocument([&] { return CreateDocumentPath(*article, hooks, printer); });
+        },
+        [](bool started) {
+          if (!started)
+            Application().MessageDlg(OfficeNotStartedText);
+          else
+            WatchOfficeExits();
+        });
   });
 }

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "app/FeatureHooks.h"
 #include "platform/gui/BitBtn.h"
 #include "platform/gui/Form.h"
 #include "platform/gui/Image.h"
@@ -84,10 +85,19 @@ class TForm1 : public TForm {
                         const char* caption, TColor hotTrack);
   TTimer* CreateTimer(const char* name, bool enabled, void (TForm1::*handler)());
   static void LoadLogo(TImage& image);
+  // The create button takes a press only with an article chosen, the word processor not busy and no
+  // earlier press waiting for the default printer.
+  void UpdateCreateButton();
 
   std::string ArticleCode;
-  // A create waits for the default printer's name: a press meanwhile makes no second document.
+  bool ArticleChosen = false;
+  // A create waits for the default printer's name: the button is disabled meanwhile.
   bool CreateAsksPrinter = false;
+  // The create button had the focus when it was disabled, and where the focus went then.
+  bool CreateFocusLent = false;
+  TControl* CreateFocusLentTo = nullptr;
+  // What the features plugged in below offer one another and the create button.
+  TFeatureHooks Hooks;
   TMirror* PanelMirror = nullptr;
   // The control on the main panel that had the keyboard focus when the help page opened.
   TControl* MainPanelFocus = nullptr;

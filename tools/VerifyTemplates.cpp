@@ -25,7 +25,7 @@
 #include "tools/GridMeasure.h"
 #include "tools/InsetMeasure.h"
 #include "tools/OutlineMeasure.h"
-#include "app/printfit/CorrectedLabelGrid.h"
+#include "app/CorrectedLabelGrid.h"
 #include "app/printfit/LabelSheetRtf.h"
 #include "app/LabelGrid.h"
 #include "tools/PgmImage.h"

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "platform/automation/BusyCallRetry.h"
 #include "platform/automation/ComApartment.h"
 #include "platform/gui/Application.h"
 
@@ -10,6 +11,7 @@ bool RunOfficeTask(std::function<bool()> sequence, std::function<void(bool)> don
   return Application().RunInBackground(
       [sequence = std::move(sequence), result] {
         const TComApartment apartment;
+        const TBusyCallRetry retry;
         *result = sequence();
       },
       [done = std::move(done), result] { done(*result); });

@@ -1,5 +1,6 @@
 // How the window runs an automation sequence: away from the window thread, in an apartment of its
-// own, so that a slow word processor does not freeze the window; the outcome comes back to it.
+// own, so that a slow word processor does not freeze the window; the outcome comes back to it. A
+// word processor that answers "busy, call again" is called again for a while (TBusyCallRetry).
 #pragma once
 
 #include <functional>

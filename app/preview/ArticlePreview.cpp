@@ -4,8 +4,8 @@
 #include <algorithm>
 
 #include "app/Catalogue.h"
+#include "app/FeatureHooks.h"
 #include "app/PrinterWatch.h"
-#include "app/printfit/CorrectionStore.h"
 #include "app/preview/SheetCaption.h"
 #include "app/preview/SheetPreview.h"
 #include "platform/gui/Form.h"
@@ -28,8 +28,8 @@ TPreviewPopupModel::TDelays PlatformDelays() {
 
 }  // namespace
 
-TArticlePreview::TArticlePreview(TForm& form, TRankListBox& list, const TControl& helpPage,
-                                 const TControl& keepClear, TPrinterWatch& printers)
+TArticlePreview::TArticlePreview(TForm& form, const TFeatureHooks& hooks, TRankListBox& list,
+                                 const TControl& helpPage, const TControl& keepClear, TPrinterWatch& printers)
     : TComponent(&form),
       Clock([] {
         return std::chrono::duration_cast<std::chrono::milliseconds>(
@@ -37,6 +37,7 @@ TArticlePreview::TArticlePreview(TForm& form, TRankListBox& list, const TControl
       }),
       PointerOverList([&list] { return list.PointerInside(); }),
       FForm(form),
+      FHooks(hooks),
       FList(list),
       FHelpPage(helpPage),
       FKeepClear(keepClear),
@@ -129,11 +130,7 @@ void TArticlePreview::Update() {
 const TLabelArticle* TArticlePreview::ArticleInRow(int row) const {
   const auto& items = FList.Items();
   if (row < 0 || row >= static_cast<int>(items.size())) return nullptr;
-  // The entries can be reordered: the row's text says which article it is.
-  const auto found = std::find_if(LabelCatalogue.begin(), LabelCatalogue.end(), [&](const TLabelArticle& article) {
-    return CatalogueEntryText(article) == items[row];
-  });
-  return found == LabelCatalogue.end() ? nullptr : &*found;
+  return ArticleOfEntry(items[row]);
 }
 
 TSheetPrint TArticlePreview::KnownSheetPrint() const {
@@ -141,7 +138,7 @@ TSheetPrint TArticlePreview::KnownSheetPrint() const {
   TSheetPrint print;
   if (*FPrinter)
     if (const auto margins = FPrinters.KnownMargins(**FPrinter)) print.BlindMargins = *margins;
-  print.Correction = LoadCorrection(CorrectionPrinterKey(*FPrinter));
+  if (FHooks.PrintLanding) print.Correction = FHooks.PrintLanding->Shift(*FPrinter);
   return print;
 }
 

@@ -18,6 +18,7 @@ class THintWindow;
 class TPrinterWatch;
 class TRankListBox;
 class TTimer;
+struct TFeatureHooks;
 struct TLabelArticle;
 
 class TArticlePreview : public TComponent {
@@ -25,11 +26,11 @@ class TArticlePreview : public TComponent {
   // Follows `list` in `form`; shows nothing while `helpPage` is visible and never over
   // `keepClear` (the button beside the list). Takes the list's pointer and Shift-drag
   // notifications and the form's OnInput, OnActivate and OnDeactivate, and gives them back when
-  // destroyed. The printer's margins and correction come through `printers`: a sheet is drawn
-  // with what is known of them and drawn again when more comes. All five must outlive this
-  // component (the form owning it does).
-  TArticlePreview(TForm& form, TRankListBox& list, const TControl& helpPage, const TControl& keepClear,
-                  TPrinterWatch& printers);
+  // destroyed. The default printer and its margins come through `printers`, where its print lands
+  // from `hooks`: a sheet is drawn with what is known of them and drawn again when more comes. All
+  // six must outlive this component (the form owning it does).
+  TArticlePreview(TForm& form, const TFeatureHooks& hooks, TRankListBox& list, const TControl& helpPage,
+                  const TControl& keepClear, TPrinterWatch& printers);
   ~TArticlePreview() override;
   std::string ClassName() const override { return "TArticlePreview"; }
 
@@ -53,7 +54,7 @@ class TArticlePreview : public TComponent {
   const TLabelArticle* ArticleInRow(int row) const;
   // Draws the article's sheet when it is not the one shown, or `redraw`, and places the popup.
   void ShowArticle(const TLabelArticle& article, bool redraw);
-  // What is known now of the default printer's margins and its stored correction.
+  // What is known now of the default printer: its margins and where its print lands.
   TSheetPrint KnownSheetPrint() const;
   // Asks which printer is the default now, and then its margins unless known.
   void AskPrinter();
@@ -61,6 +62,7 @@ class TArticlePreview : public TComponent {
   void FollowPrinter();
 
   TForm& FForm;
+  const TFeatureHooks& FHooks;
   TRankListBox& FList;
   const TControl& FHelpPage;
   const TControl& FKeepClear;

@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "app/LabelGrid.h"
-#include "app/printfit/CorrectedLabelGrid.h"
+#include "app/CorrectedLabelGrid.h"
 
 namespace {
 

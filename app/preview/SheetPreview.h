@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "app/Catalogue.h"
-#include "app/printfit/PrintCorrection.h"
+#include "app/PrintCorrection.h"
 #include "platform/printing/PrinterQuery.h"
 #include "platform/graphics/Bitmap.h"
 #include "platform/graphics/Color.h"

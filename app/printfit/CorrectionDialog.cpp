@@ -1,5 +1,6 @@
 #include "CorrectionDialog.h"
 
+#include <algorithm>
 #include <exception>
 #include <optional>
 
@@ -19,17 +20,31 @@ constexpr int FieldLeft = 150;
 }  // namespace
 
 TCorrectionDialog::TCorrectionDialog(TComponent* owner, const std::string& printer, int rightTenthsMm,
-                                     int downTenthsMm)
+                                     int downTenthsMm, const std::string& storedProblem)
     : TModalForm(owner), FRightTenthsMm(rightTenthsMm), FDownTenthsMm(downTenthsMm) {
   SetName("CorrectionDialog");
   SetCaption("Поправка печати — " + printer);
-  SetClientSize(DialogWidth, DialogHeight);
 
   auto place = [this](TControl* control, const char* name, const TRect& bounds) {
     control->SetName(name);
     control->SetParent(this);
     control->SetBounds(bounds.Left, bounds.Top, bounds.Width(), bounds.Height());
   };
+  // The line about an unreadable stored correction, when there is one, pushes the rest down and
+  // widens the dialog to its length.
+  StoredProblem = new TLabel(this);
+  TFont problemFont = StoredProblem->Font();
+  problemFont.Color = ErrorColor;
+  StoredProblem->SetFont(problemFont);
+  place(StoredProblem, "StoredProblem", Bounds(12, 12, DialogWidth - 24, 16));
+  if (!storedProblem.empty())
+    StoredProblem->SetCaption("Сохранённая поправка не прочитана: " + storedProblem + ". Поля начинаются с 0.");
+  StoredProblem->SetVisible(!storedProblem.empty());
+  const int shift = storedProblem.empty() ? 0 : 26;
+  const int width = std::max(DialogWidth, StoredProblem->Width() + 24);
+  const int height = DialogHeight + shift;
+  SetClientSize(width, height);
+
   auto field = [&](const char* labelName, const char* caption, TEdit*& edit, const char* editName, TLabel*& error,
                    const char* errorName, int top, int tenths) {
     auto* label = new TLabel(this);
@@ -43,19 +58,23 @@ TCorrectionDialog::TCorrectionDialog(TComponent* owner, const std::string& print
     TFont font = error->Font();
     font.Color = ErrorColor;
     error->SetFont(font);
-    place(error, errorName, Bounds(12, top + 27, DialogWidth - 24, 16));
+    place(error, errorName, Bounds(12, top + 27, width - 24, 16));
     error->Hide();
+    error->SetAccessibleRole(TAccessibleRole::Alert);
+    edit->SetAccessibleDescriber(error);
   };
-  field("RightLabel", "Сдвиг вправо, мм", RightEdit, "RightEdit", RightError, "RightError", 14, rightTenthsMm);
-  field("DownLabel", "Сдвиг вниз, мм", DownEdit, "DownEdit", DownError, "DownError", 64, downTenthsMm);
+  field("RightLabel", "Сдвиг вправо, мм", RightEdit, "RightEdit", RightError, "RightError", 14 + shift,
+        rightTenthsMm);
+  field("DownLabel", "Сдвиг вниз, мм", DownEdit, "DownEdit", DownError, "DownError", 64 + shift,
+        downTenthsMm);
 
   OkButton = new TBitBtn(this);
   OkButton->SetCaption("OK");
-  place(OkButton, "OkButton", Bounds(DialogWidth - 2 * (88 + 12), DialogHeight - 39, 88, 27));
+  place(OkButton, "OkButton", Bounds(width - 2 * (88 + 12), height - 39, 88, 27));
   OkButton->OnClick = [this] { OkButtonClick(); };
   CancelButton = new TBitBtn(this);
   CancelButton->SetCaption("Отмена");
-  place(CancelButton, "CancelButton", Bounds(DialogWidth - (88 + 12), DialogHeight - 39, 88, 27));
+  place(CancelButton, "CancelButton", Bounds(width - (88 + 12), height - 39, 88, 27));
   CancelButton->OnClick = [this] { SetModalResult(TModalResult::Cancel); };
   SetDefaultButton(OkButton);
   SetCancelButton(CancelButton);
@@ -74,8 +93,11 @@ void TCorrectionDialog::OkButtonClick() {
   TEdit* firstWrong = nullptr;
   auto check = [&](TEdit* edit, TLabel* error) {
     const std::optional<int> value = ParseCorrectionMm(edit->Text());
+    // Shown anew at each refusal, so that a screen reader reads it again.
+    error->Hide();
     error->SetCaption(value ? "" : CorrectionInputHint);
     error->SetVisible(!value);
+    edit->AccessibleDescriptionChanged();
     if (!value && !firstWrong) firstWrong = edit;
     return value.value_or(0);
   };

@@ -16,8 +16,10 @@ class TLabel;
 
 class TCorrectionDialog : public TModalForm {
  public:
-  // `printer` names the printer in the title line; the fields start at the given values.
-  TCorrectionDialog(TComponent* owner, const std::string& printer, int rightTenthsMm, int downTenthsMm);
+  // `printer` names the printer in the title line; the fields start at the given values. A
+  // `storedProblem` (why the stored correction could not be read) is said in a line above them.
+  TCorrectionDialog(TComponent* owner, const std::string& printer, int rightTenthsMm, int downTenthsMm,
+                    const std::string& storedProblem = {});
   std::string ClassName() const override { return "TCorrectionDialog"; }
 
   // The accepted values, once OK closed the dialog.
@@ -28,6 +30,7 @@ class TCorrectionDialog : public TModalForm {
   // stays open with the values as typed.
   std::function<void(int rightTenthsMm, int downTenthsMm)> OnAccept;
 
+  TLabel* StoredProblem;
   TEdit* RightEdit;
   TEdit* DownEdit;
   TLabel* RightError;

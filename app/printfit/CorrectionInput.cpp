@@ -1,6 +1,7 @@
 #include "CorrectionInput.h"
 
-#include "app/printfit/PrintCorrection.h"
+#include "app/MillimetreText.h"
+#include "app/PrintCorrection.h"
 
 #include <cstdlib>
 #include <string_view>
@@ -69,10 +70,4 @@ std::optional<int> ParseCorrectionMm(const std::string& input) {
   return static_cast<int>(negative ? -value : value);
 }
 
-std::string FormatCorrectionMm(int tenthsMm) {
-  const int magnitude = std::abs(tenthsMm);
-  std::string text = tenthsMm < 0 ? "-" : "";
-  text += std::to_string(magnitude / 10);
-  if (magnitude % 10 != 0) text += "," + std::to_string(magnitude % 10);
-  return text;
-}
+std::string FormatCorrectionMm(int tenthsMm) { return MillimetreText(tenthsMm * 10, 0); }

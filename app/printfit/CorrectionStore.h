@@ -1,15 +1,23 @@
-// The print correction the user set for each printer, kept per user: a file under
-// $XDG_CONFIG_HOME/TavreloPrint/ on Linux, HKCU\Software\TavreloPrint on Windows.
+// The print correction the user set for each printer, kept per user in the settings store: a file
+// under $XDG_CONFIG_HOME/TavreloPrint/ on Linux, HKCU\Software\TavreloPrint on Windows.
 #pragma once
 
 #include <optional>
 #include <string>
 
-#include "app/printfit/PrintCorrection.h"
+#include "app/PrintCorrection.h"
+
 // The printer's name, or "any printer" when there is no printer at all.
 std::string CorrectionPrinterKey(const std::optional<std::string>& printerName);
 
-// Zero when nothing is stored for the key or what is stored is damaged or not ours; never throws.
+struct TStoredCorrection {
+  TPrintCorrection Value;  // zero when nothing is stored or it cannot be read
+  // Empty, or why a stored correction could not be read, in Russian: where it is and what is wrong.
+  std::string Problem;
+};
+
+// Never throws.
+TStoredCorrection LoadStoredCorrection(const std::string& printerKey);
 TPrintCorrection LoadCorrection(const std::string& printerKey);
 
 // Replaces the key's correction, keeping the others; readers see the old or the new settings,

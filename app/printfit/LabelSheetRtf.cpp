@@ -3,9 +3,9 @@
 #include "app/printfit/LabelSheetRtf.h"
 
 #include <cmath>
-#include <cstdio>
 
-#include "app/printfit/CorrectedLabelGrid.h"
+#include "app/CorrectedLabelGrid.h"
+#include "app/MillimetreText.h"
 #include "app/printfit/TestSheetLayout.h"
 #include "platform/text/Utf8.h"
 
@@ -40,20 +40,7 @@ std::string Text(const std::string& utf8) {
   return out;
 }
 
-std::string Millimetres(int hundredths) {
-  char text[16];
-  std::snprintf(text, sizeof text, "%d,%02d", hundredths / 100, hundredths % 100);
-  return text;
-}
-
-std::string MillimetresOneDecimal(double mm) {
-  char text[16];
-  std::snprintf(text, sizeof text, "%.1f", mm);
-  std::string out = text;
-  for (char& c : out)
-    if (c == '.') c = ',';
-  return out;
-}
+std::string MillimetresOneDecimal(double mm) { return MillimetreText(static_cast<int>(std::lround(mm * 10)) * 10, 1); }
 
 // Arial is on every Windows machine and maps to the metric-equal Liberation Sans elsewhere.
 // Style 1 is the cells' text, style 2 the paragraph the word processor keeps after a table: hidden
@@ -193,7 +180,7 @@ std::string Instructions(const TLabelArticle& article, const TTestSheetLayout& l
   const std::string y = MillimetresOneDecimal(layout.Horizontal.DistanceMm);
   return "\\pard\\plain\\ql\\pagebb\\sb0\\sa60\\f0\\fs18\\lang1049\\b " +
          Text("Пробный лист " + std::string(article.Code) + ": этикетки " +
-              Millimetres(article.WidthHundredthsMm) + " x " + Millimetres(article.HeightHundredthsMm) + " мм, " +
+              MillimetreText(article.WidthHundredthsMm, 2) + " x " + MillimetreText(article.HeightHundredthsMm, 2) + " мм, " +
               std::to_string(article.LabelsPerSheet) + " на листе") +
          "\\par\n" +
          Paragraph("1. Напечатайте первую страницу на обычной бумаге в масштабе 100 %: в окне печати выберите "

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "app/Catalogue.h"
-#include "app/printfit/PrintCorrection.h"
+#include "app/PrintCorrection.h"
 
 // Where typed text starts inside a label, from its left and right cut: 2 mm.
 inline constexpr int TextInsetTwips = 113;

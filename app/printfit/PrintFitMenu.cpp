@@ -2,14 +2,18 @@
 
 #include <optional>
 
+#include "app/Catalogue.h"
 #include "app/PrinterWatch.h"
+#include "app/office/DocumentLaunch.h"
+#include "app/office/OfficeNotStarted.h"
 #include "app/office/OfficeTask.h"
-#include "app/office/TemplateLaunch.h"
 #include "app/printfit/CorrectionDialog.h"
 #include "app/printfit/CorrectionStore.h"
+#include "app/printfit/RunTimeDocuments.h"
 #include "platform/gui/Application.h"
 #include "platform/gui/PopupMenu.h"
 #include "platform/gui/RankListBox.h"
+#include "platform/text/Utf16.h"
 
 TPrintFitMenu::TPrintFitMenu(TComponent* owner, TRankListBox& list, const std::string& articleCode,
                              TPrinterWatch& printers, std::function<void()> officeStarted)
@@ -24,19 +28,29 @@ TPrintFitMenu::TPrintFitMenu(TComponent* owner, TRankListBox& list, const std::s
   FMenu->AddItem("Пробный лист на обычной бумаге", [this] { PrintTestSheet(); });
   FMenu->AddItem("Поправка печати…", [this] { EditCorrection(); });
   FList.OnContextMenu = [this](TPoint screenPos) {
+    FMenu->SetAccessibleName("Артикул " + FArticleCode);
     AskPrinter();
     FMenu->Popup(screenPos);
   };
+  // The test sheet waits for the word processor: while it is busy the item says so by being disabled.
+  const auto showBusy = [this] { FMenu->SetItemEnabled(TestSheetItem, !Application().BackgroundBusy()); };
+  showBusy();
+  Application().WatchBackgroundBusy(this, showBusy);
 }
 
-TPrintFitMenu::~TPrintFitMenu() { FList.OnContextMenu = nullptr; }
+TPrintFitMenu::~TPrintFitMenu() {
+  Application().UnwatchBackgroundBusy(this);
+  FList.OnContextMenu = nullptr;
+}
 
 void TPrintFitMenu::PrintTestSheet() {
   // As the create button: a busy word processor takes no second sheet.
-  RunOfficeTask([articleCode = FArticleCode] { return LaunchTestSheet(articleCode); },
+  const TLabelArticle* article = FindArticle(FArticleCode);
+  if (!article) return;
+  RunOfficeTask([article] { return LaunchDocument([article] { return PathToUtf16(TestSheetFile(*article)); }); },
                 [officeStarted = FOfficeStarted](bool started) {
                   if (!started)
-                    Application().MessageDlg("Не могу запустить MS Word");
+                    Application().MessageDlg(OfficeNotStartedText);
                   else if (officeStarted)
                     officeStarted();
                 });
@@ -76,9 +90,9 @@ void TPrintFitMenu::EditCorrectionOf(const TPrinterAnswers::TDefaultName& printe
     return;
   }
   const std::string key = CorrectionPrinterKey(printer.Name);
-  const TPrintCorrection stored = LoadCorrection(key);
-  TCorrectionDialog dialog(nullptr, printer.Name ? *printer.Name : "любой принтер", stored.RightTenthsMm,
-                           stored.DownTenthsMm);
+  const TStoredCorrection stored = LoadStoredCorrection(key);
+  TCorrectionDialog dialog(nullptr, printer.Name ? *printer.Name : "любой принтер", stored.Value.RightTenthsMm,
+                           stored.Value.DownTenthsMm, stored.Problem);
   dialog.OnAccept = [&key](int right, int down) { SaveCorrection(key, TPrintCorrection{right, down}); };
   dialog.ShowModal();
 }

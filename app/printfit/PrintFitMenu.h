@@ -37,6 +37,7 @@ class TPrintFitMenu : public TComponent {
   // Asks for the default printer's name as the menu opens, so the dialog has it at once.
   void AskPrinter();
   void EditCorrectionOf(const TPrinterAnswers::TDefaultName& printer);
+  static constexpr int TestSheetItem = 0;
 
   TRankListBox& FList;
   const std::string& FArticleCode;

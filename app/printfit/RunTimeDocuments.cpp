@@ -2,37 +2,26 @@
 #include "app/printfit/RunTimeDocuments.h"
 
 #include <cerrno>
-#include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <mutex>
 #include <stdexcept>
 #include <system_error>
 
 #include "app/printfit/LabelSheetRtf.h"
+#include "platform/folders/UserFolders.h"
 #include "platform/text/SystemReason.h"
-
-#ifndef _WIN32
-#include <pwd.h>
-#include <unistd.h>
-#endif
 
 namespace {
 
+// The writing and the removal of old documents take turns, so a document is never removed
+// between being found current and being handed to the word processor.
+std::mutex FolderMutex;
+
 std::filesystem::path CacheFolder() {
-#ifdef _WIN32
-  if (const wchar_t* local = _wgetenv(L"LOCALAPPDATA"); local && *local)
-    return std::filesystem::path(local) / L"TavreloPrint";
-#else
-  if (const char* cache = std::getenv("XDG_CACHE_HOME"); cache && cache[0] == '/')
-    return std::filesystem::path(cache) / "TavreloPrint";
-  const char* home = std::getenv("HOME");
-  if (!home || home[0] != '/') {
-    const passwd* user = getpwuid(getuid());
-    home = user ? user->pw_dir : nullptr;
-  }
-  if (home && home[0] == '/') return std::filesystem::path(home) / ".cache" / "TavreloPrint";
-#endif
-  throw std::runtime_error("Не найдена папка для документов пользователя");
+  const std::filesystem::path folder = UserCacheFolder();
+  if (folder.empty()) throw std::runtime_error("Не найдена папка для документов пользователя");
+  return folder / "TavreloPrint";
 }
 
 // The path as the message boxes take it, also where the system's own code page is not UTF-8.
@@ -49,9 +38,14 @@ bool HoldsAlready(const std::filesystem::path& file, const std::string& bytes) {
 std::filesystem::path Written(const std::string& name, const std::string& bytes) {
   const std::filesystem::path folder = CacheFolder();
   const std::filesystem::path file = folder / name;
-  if (HoldsAlready(file, bytes)) return file;
-  const std::filesystem::path temporary = folder / (name + ".new");
+  const std::lock_guard lock(FolderMutex);
   std::error_code error;
+  if (HoldsAlready(file, bytes)) {
+    // Used again: as new as a document written now.
+    std::filesystem::last_write_time(file, std::filesystem::file_time_type::clock::now(), error);
+    return file;
+  }
+  const std::filesystem::path temporary = folder / (name + ".new");
   std::filesystem::create_directories(folder, error);
   if (!error) {
     errno = 0;
@@ -80,4 +74,21 @@ std::filesystem::path CorrectedTemplateFile(const TLabelArticle& article, const 
 
 std::filesystem::path TestSheetFile(const TLabelArticle& article) {
   return Written(std::string(article.Code) + "-test.rtf", TestSheetRtf(article));
+}
+
+void RemoveRunTimeDocumentsOlderThan(std::chrono::hours age) {
+  std::filesystem::path folder;
+  try {
+    folder = CacheFolder();
+  } catch (const std::runtime_error&) {
+    return;
+  }
+  const std::lock_guard lock(FolderMutex);
+  const auto oldest = std::filesystem::file_time_type::clock::now() - age;
+  std::error_code error;
+  for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+    std::error_code fileError;
+    if (entry->is_regular_file(fileError) && entry->last_write_time(fileError) < oldest && !fileError)
+      std::filesystem::remove(entry->path(), fileError);
+  }
 }

@@ -5,7 +5,7 @@
 #include "platform/automation/AutomationBackend.h"
 #include "platform/automation/AutomationError.h"
 #include "platform/automation/ComDispatch.h"
-#include "platform/automation/Utf16.h"
+#include "platform/text/Utf16.h"
 
 THResult CreateDispatchObject(const std::u16string& progId, TDispatchRef& object) {
   CLSID classId;

@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "platform/automation/AutomationBackend.h"
-#include "platform/automation/Utf16.h"
+#include "platform/text/Utf16.h"
 
 namespace {
 

@@ -3,7 +3,11 @@
 
 #include <oleauto.h>
 
+#include <chrono>
+#include <thread>
 #include <vector>
+
+#include "platform/automation/BusyCallRetry.h"
 
 namespace {
 
@@ -77,6 +81,20 @@ struct TExceptionTexts {
   TExceptionTexts& operator=(const TExceptionTexts&) = delete;
 };
 
+// Runs `call` again while the server turns it away as busy, within the bound of TBusyCallRetry.
+template <class TCall>
+HRESULT RetriedWhileBusy(TCall&& call) {
+  HRESULT status = call();
+  if (!TBusyCallRetry::Active()) return status;
+  const auto deadline = std::chrono::steady_clock::now() + TBusyCallRetry::Bound;
+  while ((status == RPC_E_CALL_REJECTED || status == RPC_E_SERVERCALL_RETRYLATER) &&
+         std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(TBusyCallRetry::Interval);
+    status = call();
+  }
+  return status;
+}
+
 }  // namespace
 
 TDispatchRef TComDispatch::Take(IDispatch* dispatch) {
@@ -87,7 +105,8 @@ TDispatchRef TComDispatch::Take(IDispatch* dispatch) {
 THResult TComDispatch::GetIDsOfNames(const std::u16string& name, TLcid locale, TDispId& id) {
   LPOLESTR names[] = {const_cast<LPOLESTR>(reinterpret_cast<const OLECHAR*>(name.c_str()))};
   DISPID dispid = DISPID_UNKNOWN;
-  const HRESULT status = FDispatch->GetIDsOfNames(IID_NULL, names, 1, locale, &dispid);
+  const HRESULT status =
+      RetriedWhileBusy([&] { return FDispatch->GetIDsOfNames(IID_NULL, names, 1, locale, &dispid); });
   id = dispid;
   return status;
 }
@@ -107,7 +126,8 @@ THResult TComDispatch::Invoke(TDispId id, TLcid locale, std::uint16_t flags, con
   TVariants value(1);
   TExceptionTexts exceptionTexts;
   EXCEPINFO& info = exceptionTexts.Info;
-  const HRESULT status = FDispatch->Invoke(id, IID_NULL, locale, flags, &dispParams, &value.Items[0], &info, nullptr);
+  const HRESULT status = RetriedWhileBusy(
+      [&] { return FDispatch->Invoke(id, IID_NULL, locale, flags, &dispParams, &value.Items[0], &info, nullptr); });
 
   if (status == DISP_E_EXCEPTION) {
     if (info.pfnDeferredFillIn) info.pfnDeferredFillIn(&info);

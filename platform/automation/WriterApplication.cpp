@@ -8,7 +8,7 @@
 #include <cstring>
 
 #include "platform/process/DetachedProcess.h"
-#include "platform/automation/Utf16.h"
+#include "platform/text/Utf16.h"
 
 namespace {
 

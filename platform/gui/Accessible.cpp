@@ -51,6 +51,7 @@ const char* AccessibleRoleName(TAccessibleRole role) {
     case TAccessibleRole::PopupMenu: return "popup menu";
     case TAccessibleRole::MenuItem: return "menu item";
     case TAccessibleRole::EditableText: return "editable text";
+    case TAccessibleRole::Alert: return "alert";
   }
   return "unknown";
 }
@@ -70,18 +71,19 @@ std::string AccessibleStateText(unsigned state) {
 namespace {
 
 std::string Line(int depth, TAccessibleRole role, const std::string& name, const std::string& value,
-                 unsigned state) {
+                 unsigned state, const std::string& description = {}) {
   std::string line(2 * depth, ' ');
   line += AccessibleRoleName(role);
   line += " \"" + name + "\"";
   if (!value.empty()) line += " value=\"" + value + "\"";
+  if (!description.empty()) line += " description=\"" + description + "\"";
   if (state != asNone) line += " [" + AccessibleStateText(state) + "]";
   return line + "\n";
 }
 
 void AppendTree(const TControl& control, int depth, std::string& text) {
   text += Line(depth, control.AccessibleRole(), control.AccessibleName(), control.AccessibleValue(),
-               control.AccessibleState());
+               control.AccessibleState(), control.AccessibleDescription());
   for (int i = 0; i < control.AccessibleItemCount(); ++i) {
     const TAccessibleItem item = control.AccessibleItem(i);
     text += Line(depth + 1, item.Role, item.Name, {}, item.State);

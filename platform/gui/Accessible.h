@@ -23,6 +23,7 @@ enum class TAccessibleRole {
   PopupMenu,
   MenuItem,
   EditableText,
+  Alert,  // a message that appears by itself (a field's error line); read out when it shows
 };
 
 // Combine with |.
@@ -54,6 +55,10 @@ enum class TAccessibleEvent {
   Reorder,          // the items changed places
   StateChange,
   NameChange,
+  DescriptionChange,
+  Alert,       // an alert (TAccessibleRole::Alert) was shown; raised by the control itself
+  PopupStart,  // a menu opened; it has the keyboard now
+  PopupEnd,    // it closed: the keyboard is back where it was
 };
 
 // The children of `control` that the tree shows, in reading order (line by line from the top, each

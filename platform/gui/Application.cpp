@@ -64,7 +64,7 @@ void TApplication::Guard(const std::function<void()>& handler) {
 
 bool TApplication::RunInBackground(std::function<void()> work, std::function<void()> done) {
   if (FBackgroundBusy) return false;
-  FBackgroundBusy = true;
+  SetBackgroundBusy(true);
   // Work may run on another thread: it keeps its failure here, and only done touches the program.
   auto failure = std::make_shared<std::exception_ptr>();
   try {
@@ -77,17 +77,33 @@ bool TApplication::RunInBackground(std::function<void()> work, std::function<voi
           }
         },
         [this, done = std::move(done), failure] {
-          FBackgroundBusy = false;
+          SetBackgroundBusy(false);
           Guard([&] {
             if (*failure) std::rethrow_exception(*failure);
             done();
           });
         });
   } catch (...) {
-    FBackgroundBusy = false;
+    SetBackgroundBusy(false);
     throw;
   }
   return true;
+}
+
+void TApplication::WatchBackgroundBusy(const void* owner, std::function<void()> changed) {
+  UnwatchBackgroundBusy(owner);
+  FBusyWatches.emplace_back(owner, std::move(changed));
+}
+
+void TApplication::UnwatchBackgroundBusy(const void* owner) {
+  std::erase_if(FBusyWatches, [owner](const auto& watch) { return watch.first == owner; });
+}
+
+void TApplication::SetBackgroundBusy(bool busy) {
+  FBackgroundBusy = busy;
+  // A copy: a watch may take itself back while it runs.
+  const auto watches = FBusyWatches;
+  for (const auto& watch : watches) Guard(watch.second);
 }
 
 void TApplication::ShowException(const std::string& message) { ErrorBox(ErrorBoxText(message)); }

@@ -4,6 +4,7 @@
 #include <exception>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 // What a message box or dialog would show; tests can take boxes instead of having them shown.
@@ -45,6 +46,11 @@ class TApplication {
   // running nothing, while an earlier one has not finished: one press, one action.
   bool RunInBackground(std::function<void()> work, std::function<void()> done);
   bool BackgroundBusy() const { return FBackgroundBusy; }
+  // `changed` runs whenever BackgroundBusy() turns, on every path (done, a failure, a start that
+  // failed), so that what starts such work can refuse presses visibly meanwhile. One per `owner`;
+  // the owner takes it back before it goes.
+  void WatchBackgroundBusy(const void* owner, std::function<void()> changed);
+  void UnwatchBackgroundBusy(const void* owner);
   void ShowException(const std::string& message);
 
   // The top-level error box: stop icon, OK, titled with the title.
@@ -59,10 +65,12 @@ class TApplication {
 
  private:
   bool Intercepted(const TBoxRequest& request);
+  void SetBackgroundBusy(bool busy);
 
   std::string FTitle;
   std::function<void(const TBoxRequest&)> FInterceptor;
   bool FBackgroundBusy = false;
+  std::vector<std::pair<const void*, std::function<void()>>> FBusyWatches;
 };
 
 // The one application object of the process.

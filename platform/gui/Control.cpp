@@ -72,6 +72,7 @@ void TControl::SetVisible(bool visible) {
   FVisible = visible;
   FPeer->SetVisible(visible && (FParent || FTopLevel));
   if (FParent) FParent->Realign();
+  if (visible && AccessibleRole() == TAccessibleRole::Alert) NotifyAccessible(TAccessibleEvent::Alert);
 }
 
 bool TControl::PointerInside() const { return Showing() && FPeer->PointerInside(); }
@@ -135,6 +136,30 @@ void TControl::SetAccessibleName(const std::string& name) {
 }
 
 void TControl::AccessibleNameChanged() { FPeer->SetAccessibleName(AccessibleName()); }
+
+std::string TControl::AccessibleName() const {
+  if (FAccessibleName) return *FAccessibleName;
+  return FAccessibleLabel ? FAccessibleLabel->AccessibleName() : AccessibleCaption();
+}
+
+void TControl::SetAccessibleLabel(const TControl* label) {
+  FAccessibleLabel = label;
+  AccessibleNameChanged();
+}
+
+void TControl::SetAccessibleDescriber(const TControl* describer) {
+  FAccessibleDescriber = describer;
+  AccessibleDescriptionChanged();
+}
+
+std::string TControl::AccessibleDescription() const {
+  return FAccessibleDescriber && FAccessibleDescriber->Visible() ? FAccessibleDescriber->AccessibleName() : std::string();
+}
+
+void TControl::AccessibleDescriptionChanged() {
+  FPeer->SetAccessibleDescription(AccessibleDescription());
+  NotifyAccessible(TAccessibleEvent::DescriptionChange);
+}
 
 void TControl::NotifyAccessible(TAccessibleEvent event, int item) { FPeer->NotifyAccessible(event, item); }
 

@@ -74,11 +74,22 @@ class TControl : public TComponent {
   TControlPeer& Peer() const { return *FPeer; }
 
   // What assistive technology is told (Accessible.h). The role is the kind's unless set; the
-  // name is the control's caption unless set.
+  // name is the one set, else the label's (SetAccessibleLabel), else the control's caption.
   TAccessibleRole AccessibleRole() const { return FAccessibleRole.value_or(KindAccessibleRole()); }
   void SetAccessibleRole(TAccessibleRole role) { FAccessibleRole = role; }
-  std::string AccessibleName() const { return FAccessibleName.value_or(AccessibleCaption()); }
+  std::string AccessibleName() const;
   void SetAccessibleName(const std::string& name);
+  // The control that labels this one (a list's header), a sibling that outlives it; platforms
+  // with a labelled-by relation are told it too.
+  const TControl* AccessibleLabel() const { return FAccessibleLabel; }
+  void SetAccessibleLabel(const TControl* label);
+  // The control whose name describes this one while it shows (a field's error line), a sibling
+  // that outlives it; the description is empty while it is hidden.
+  const TControl* AccessibleDescriber() const { return FAccessibleDescriber; }
+  void SetAccessibleDescriber(const TControl* describer);
+  std::string AccessibleDescription() const;
+  // The describer showed, hid or changed its text: the peer and assistive technology hear of it.
+  void AccessibleDescriptionChanged();
   // Unavailable, invisible, focusable and focused from the control's own state, plus what its
   // kind adds.
   virtual unsigned AccessibleState() const;
@@ -131,6 +142,8 @@ class TControl : public TComponent {
   bool FDestroying = false;
   std::optional<TAccessibleRole> FAccessibleRole;
   std::optional<std::string> FAccessibleName;
+  const TControl* FAccessibleLabel = nullptr;
+  const TControl* FAccessibleDescriber = nullptr;
 };
 
 class TWinControl : public TControl {

@@ -12,12 +12,19 @@ TURLLabel::TURLLabel(TComponent* owner) : TLabel(owner, TPeerStyle{.Focusable = 
   SetFont(font);
 }
 
-// Always shown as visited.
-unsigned TURLLabel::AccessibleState() const { return TLabel::AccessibleState() | asLinked | asTraversed; }
+// The visited colour shows from the start, but a screen reader is told "visited" only once the
+// address has been opened.
+unsigned TURLLabel::AccessibleState() const {
+  return TLabel::AccessibleState() | asLinked | (FOpened ? asTraversed : asNone);
+}
 
 std::string TURLLabel::AccessibleAction() const { return "Открыть"; }
 
-void TURLLabel::Click() { ShellOpen(DesktopAddress(Caption())); }
+void TURLLabel::Click() {
+  if (!ShellOpen(DesktopAddress(Caption())) || FOpened) return;
+  FOpened = true;
+  NotifyAccessible(TAccessibleEvent::StateChange);
+}
 
 bool TURLLabel::MouseDown(const TMouseEvent& event) { return event.Button == TMouseButton::Left; }
 

@@ -1,5 +1,6 @@
 // Link label: white underlined text with a hand cursor; a click, Enter or Space asks the desktop
-// to open the label's text. It takes the keyboard focus and then shows a focus frame.
+// to open the label's text, and once it has, the label is a visited link. It takes the keyboard
+// focus and then shows a focus frame.
 #pragma once
 
 #include <string>
@@ -29,4 +30,5 @@ class TURLLabel : public TLabel {
 
  private:
   TPushKeys FKeys;
+  bool FOpened = false;
 };

@@ -24,6 +24,12 @@ void TPopupMenu::AddItem(const std::string& caption, std::function<void()> onCli
   FItems.push_back({caption, std::move(onClick)});
 }
 
+void TPopupMenu::SetItemEnabled(int index, bool enabled) {
+  if (FItems[index].Enabled == enabled) return;
+  FItems[index].Enabled = enabled;
+  Invalidate();
+}
+
 int TPopupMenu::ItemHeight() const { return -FFont.Height + 11; }
 
 TRect TPopupMenu::ItemRect(int index) const {
@@ -52,8 +58,10 @@ void TPopupMenu::Popup(TPoint screenPos) {
   FHighlighted = -1;
   FChosen = -1;
   Show();
+  NotifyAccessible(TAccessibleEvent::PopupStart);
   WidgetSet().RunModal(*this);
   Hide();
+  NotifyAccessible(TAccessibleEvent::PopupEnd);
   const int chosen = FChosen;
   FChosen = -1;
   FHighlighted = -1;
@@ -69,12 +77,21 @@ void TPopupMenu::Highlight(int index) {
   if (index >= 0) NotifyAccessible(TAccessibleEvent::Focus, index);
 }
 
+// The open menu has the keyboard; the highlighted item has it in its place.
+unsigned TPopupMenu::AccessibleState() const {
+  const unsigned state = TControl::AccessibleState() | asFocusable;
+  return Showing() && FHighlighted < 0 ? state | asFocused : state;
+}
+
 TAccessibleItem TPopupMenu::AccessibleItem(int index) const {
   const unsigned highlighted = index == FHighlighted ? asFocused | asSelected : asNone;
-  return {TAccessibleRole::MenuItem, FItems[index].Caption, asFocusable | asSelectable | highlighted};
+  const unsigned unavailable = FItems[index].Enabled ? asNone : asUnavailable;
+  return {TAccessibleRole::MenuItem, FItems[index].Caption, asFocusable | asSelectable | highlighted | unavailable};
 }
 
 void TPopupMenu::Choose(int index) {
+  // A press on a disabled item leaves the menu open, as a system menu does.
+  if (!FItems[index].Enabled) return;
   FChosen = index;
   Hide();
 }
@@ -86,9 +103,10 @@ void TPopupMenu::Paint(TPaintCanvas& canvas) {
   for (int i = 0; i < ItemCount(); ++i) {
     const TRect box = ItemRect(i);
     TFont font = FFont;
+    if (!FItems[i].Enabled) font.Color = DisabledTextColor;
     if (i == FHighlighted) {
       canvas.FillRect(box, HighlightColor);
-      font.Color = HighlightTextColor;
+      if (FItems[i].Enabled) font.Color = HighlightTextColor;
     }
     const int textHeight = -FFont.Height + 3;
     const int textTop = box.Top + (box.Height() - textHeight) / 2;

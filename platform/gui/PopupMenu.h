@@ -19,6 +19,7 @@ class TPopupMenu : public TControl {
   static constexpr TColor FrameColor = RGB(118, 118, 118);
   static constexpr TColor HighlightColor = RGB(0, 84, 166);
   static constexpr TColor HighlightTextColor = RGB(255, 255, 255);
+  static constexpr TColor DisabledTextColor = RGB(109, 109, 109);
 
   explicit TPopupMenu(TComponent* owner);
   std::string ClassName() const override { return "TPopupMenu"; }
@@ -26,6 +27,9 @@ class TPopupMenu : public TControl {
   void AddItem(const std::string& caption, std::function<void()> onClick);
   int ItemCount() const { return static_cast<int>(FItems.size()); }
   const std::string& ItemCaption(int index) const { return FItems[index].Caption; }
+  // A disabled item is shown greyed and can be highlighted but not chosen.
+  void SetItemEnabled(int index, bool enabled);
+  bool ItemEnabled(int index) const { return FItems[index].Enabled; }
   // The highlighted item, or -1.
   int Highlighted() const { return FHighlighted; }
   const TFont& Font() const { return FFont; }
@@ -47,6 +51,7 @@ class TPopupMenu : public TControl {
   bool MouseUp(const TMouseEvent& event) override;
   bool KeyDown(const TKeyEvent& event) override;
 
+  unsigned AccessibleState() const override;
   int AccessibleItemCount() const override { return ItemCount(); }
   TAccessibleItem AccessibleItem(int index) const override;
 
@@ -57,6 +62,7 @@ class TPopupMenu : public TControl {
   struct TItem {
     std::string Caption;
     std::function<void()> OnClick;
+    bool Enabled = true;
   };
 
   void Highlight(int index);

@@ -101,6 +101,8 @@ class TControlPeer {
   // native window (a window text, a native field's own accessible object). The peer announces
   // the change.
   virtual void SetAccessibleName(const std::string&) {}
+  // The same for its description (TControl::AccessibleDescription).
+  virtual void SetAccessibleDescription(const std::string&) {}
 
   // Text fields only (TPeerStyle::TextEntry).
   virtual void SetText(const std::string&) {}
@@ -155,9 +157,8 @@ class TWidgetSet {
   virtual int Run() = 0;
 
   // Runs `work`, which may block in calls to another program, then `done` on the window thread.
-  // A backend whose window would freeze meanwhile runs work on a thread of its own, calls `done`
-  // from the event loop and shows the working-in-background cursor until then; the default runs
-  // both at once.
+  // Both backends run work on a thread of its own (TBackgroundThread) and call `done` from the
+  // event loop, so the window never freezes meanwhile; the default, for tests, runs both at once.
   virtual void RunInBackground(std::function<void()> work, std::function<void()> done) {
     work();
     done();

@@ -6,8 +6,8 @@
 #include <stdexcept>
 #include <vector>
 
-#include "platform/automation/Utf16.h"
 #include "platform/printing/PlatformPrinterQuery.h"
+#include "platform/text/Utf16.h"
 
 namespace {
 

@@ -1,10 +1,13 @@
-// posix_spawn with a new session; the started child is handed to the reaper.
+// Programs started in a new session: with posix_spawn, the started child handed to the reaper; or
+// twice removed, so that it belongs to init.
 #include "platform/process/DetachedProcess.h"
 
 #include <spawn.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
 #include <cstdlib>
 
@@ -30,6 +33,13 @@ std::string SearchPath() {
   return fallback;
 }
 
+std::vector<char*> ArgumentVector(const std::vector<std::string>& argv) {
+  std::vector<char*> args;
+  for (const std::string& arg : argv) args.push_back(const_cast<char*>(arg.c_str()));
+  args.push_back(nullptr);
+  return args;
+}
+
 }  // namespace
 
 std::string FindOnPath(const std::string& name) {
@@ -51,10 +61,7 @@ std::string FindOnPath(const std::string& name) {
 }
 
 int StartDetached(const char* name, const std::string& program, const std::vector<std::string>& argv) {
-  std::vector<char*> args;
-  for (const std::string& arg : argv) args.push_back(const_cast<char*>(arg.c_str()));
-  args.push_back(nullptr);
-
+  std::vector<char*> args = ArgumentVector(argv);
   posix_spawnattr_t attributes;
   if (int error = posix_spawnattr_init(&attributes)) return error;
   sigset_t noSignals;
@@ -66,4 +73,24 @@ int StartDetached(const char* name, const std::string& program, const std::vecto
   });
   posix_spawnattr_destroy(&attributes);
   return error;
+}
+
+int StartOrphaned(const std::string& program, const std::vector<std::string>& argv) {
+  std::vector<char*> args = ArgumentVector(argv);
+  const pid_t middle = fork();
+  if (middle < 0) return errno;
+  if (middle == 0) {
+    // Only calls that are safe between fork and exec from here on.
+    setsid();
+    const pid_t child = fork();
+    if (child == 0) {
+      execv(program.c_str(), args.data());
+      _exit(127);
+    }
+    _exit(child < 0 ? 1 : 0);
+  }
+  int status = 0;
+  while (waitpid(middle, &status, 0) < 0 && errno == EINTR) {
+  }
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? 0 : EAGAIN;
 }

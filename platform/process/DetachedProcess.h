@@ -12,3 +12,8 @@ std::string FindOnPath(const std::string& name);
 // the child is adopted by StartedChildren() under name (a literal), the name the user knows
 // it by. Returns 0 or the errno value of the failure.
 int StartDetached(const char* name, const std::string& program, const std::vector<std::string>& argv);
+
+// Starts program with argv as above but hands it to init at once, through a middle child that
+// exits and is collected here: for a program whose end nobody asks about. Returns 0 or the errno
+// value of the failure to start the middle child; the program's own start is not reported.
+int StartOrphaned(const std::string& program, const std::vector<std::string>& argv);

@@ -5,7 +5,7 @@
 
 #include <shellapi.h>
 
-#include "platform/automation/Utf16.h"
+#include "platform/text/Utf16.h"
 
 bool DesktopOpen(const std::string& address) {
   const std::u16string wide = ToUtf16(address);

@@ -16,7 +16,7 @@ std::string MainPageTree(const TForm1& form, const char* createButtonState) {
       "    graphic \"Tavrelo — самоклеящиеся этикетки\"\n"
       "    push button \"Справка\" [focusable]\n"
       "    static text \"Артикул        Размеры (мм)          К-во\"\n"
-      "    list \"\" [focusable focused]\n";
+      "    list \"Артикул        Размеры (мм)          К-во\" [focusable focused]\n";
   const auto& items = form.RzRankListBox1->Items();
   for (std::size_t row = 0; row < items.size(); ++row)
     tree += "      list item \"" + items[row] + "\" " +
@@ -60,9 +60,9 @@ TEST(MainWindowTree, NamesEveryPartOnTheMainPageAndTheHelpPage) {
       "    static text \"мышки выделенный фрагмент в каждую необходимую вам ячейку.\"\n"
       "    static text \"5.    Распечатайте документ.\"\n"
       "    static text \"Сайт поддержки: \"\n"
-      "    link \"" TAVRELO_SUPPORT_URL "\" [focusable linked traversed]\n"
+      "    link \"" TAVRELO_SUPPORT_URL "\" [focusable linked]\n"
       "    static text \"Задать вопрос :\"\n"
-      "    link \"" TAVRELO_SUPPORT_EMAIL "\" [focusable linked traversed]\n",
+      "    link \"" TAVRELO_SUPPORT_EMAIL "\" [focusable linked]\n",
       AccessibleTreeText(form));
 }
 

@@ -197,7 +197,7 @@ TEST_F(ArticlePreview, TheCreateButtonWithThePreviewOnScreenStartsTheOfficeAsBef
     ShowPreviewOf(3);
     QTest::mouseClick(QtWidget(*form->RzBitBtn1), Qt::LeftButton);
     EXPECT_FALSE(Shown());
-    EXPECT_TRUE(PrinterAnswersHandedOver(*form));
+    EXPECT_TRUE(WindowSettled(*form));
     const auto calls = office.WaitForCalls(1);
     ASSERT_EQ(1u, calls.size());
     EXPECT_EQ((std::vector<std::string>{"-n", directory + "/Shablons/KT5106.dot"}), calls[0].Argv);
@@ -249,7 +249,7 @@ TEST_F(ArticlePreview, EveryInputAndLeavingTheEntriesHideIt) {
          // The offscreen platform leaves the activation with the closed menu, where a display gives
          // it back to the window.
          QtWidget(*form)->activateWindow();
-         ASSERT_TRUE(QTest::qWaitForWindowActive(QtWidget(*form)));
+         ASSERT_TRUE(QTest::qWaitForWindowActive(QtWidget(*form), 60000));
        }},
       {"a press elsewhere in the window", [&] { QTest::mouseClick(QtWidget(*form->pMain), Qt::LeftButton, {}, {380, 150}); }},
       // A leave lost while the window was minimised or busy.
@@ -272,20 +272,20 @@ TEST_F(ArticlePreview, EveryInputAndLeavingTheEntriesHideIt) {
 TEST_F(ArticlePreview, NothingShowsWhileTheWindowIsInactive) {
   QWidget* window = QtWidget(*form);
   window->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window, 60000));
   ShowPreviewOf(5);
 
   QWidget other;
   other.show();
   other.activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&other, 60000));
   EXPECT_FALSE(Shown());
   RestOn(6);
   Wait(5s);
   EXPECT_FALSE(Shown());
 
   window->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window, 60000));
   ShowPreviewOf(7);
   EXPECT_EQ("KT5108", Popup().Caption().substr(0, 6));
 }

@@ -1,9 +1,12 @@
 """The running program's accessible tree as AT-SPI shows it to a screen reader: the named
-controls, the list's focus after a click and each Down, the create button's state, the sheet
-preview as a tooltip, the list's context menu found through its focus events, the message
+controls, the list named by its header, the focus events of its first Down, a click and each
+Down, the create button's state, the sheet preview as a tooltip, the list's context menu found
+through its focus events, named, and the focus back on the list when it closes, the message
 dialog its first item ends in (no word processor on the program's PATH), the correction dialog
-of its second item, the help page reached through the button's action and left with Esc.
+of its second item with the error line that describes a field and shows as a notification, the
+help page reached through the button's action and left with Esc, its links not visited.
 Optionally writes the trees."""
+import os
 import subprocess
 import sys
 import time
@@ -12,7 +15,12 @@ import pyatspi
 from gi.repository import GLib
 
 APP_NAME = "TavreloPrint"
+# Seconds a condition may take to come when other work loads the machine; no duration is asserted.
+PATIENCE = float(os.environ.get("TAVRELO_TEST_PATIENCE", "90"))
 LOGO = "Tavrelo — самоклеящиеся этикетки"
+HEADER = "Артикул        Размеры (мм)          К-во"
+MISSING_OFFICE = "Не могу запустить MS Word\nНужен LibreOffice Writer: установите пакет libreoffice-writer"
+HINT = "Число от −10 до 10 с шагом 0,1, например 1,5 или -0,5"
 failures = []
 
 
@@ -22,7 +30,7 @@ def check(condition, what):
         print("FAIL:", what, file=sys.stderr)
 
 
-def wait_for(probe, what, seconds=10.0):
+def wait_for(probe, what, seconds=PATIENCE):
     """Polls probe() until it gives something true; records a failure on timeout. Events that
     came meanwhile are delivered."""
     end = time.monotonic() + seconds
@@ -45,6 +53,28 @@ focus_events = []
 def on_focus(event):
     if event.detail1:
         focus_events.append(event.source)
+
+
+# (type, role, name, detail1) of every event heard, as a screen reader hears them.
+heard = []
+HEARD_TYPES = ("object:state-changed:focused", "object:state-changed:showing",
+               "object:property-change:accessible-description")
+
+
+def on_event(event):
+    try:
+        heard.append((event.type, event.source.getRoleName(), event.source.name, event.detail1))
+    except Exception:  # the source may be gone already
+        pass
+
+
+def heard_since(start, type_, role, name_prefix, detail1=1):
+    return any(t == type_ and r == role and (n or "").startswith(name_prefix) and d == detail1
+               for t, r, n, d in heard[start:])
+
+
+def wait_heard(start, type_, role, name_prefix, what):
+    return wait_for(lambda: heard_since(start, type_, role, name_prefix), "%s (heard: %s)" % (what, heard[start:]))
 
 
 def states(node):
@@ -141,6 +171,17 @@ def menu_and_dialogs(app, lst):
     if preview:
         texts += "\n# Linux, AT-SPI: the sheet preview under the pointer\n" + tree_text(preview)
 
+    # Opened and closed again: the menu is heard by its name as it opens, the entry as the
+    # keyboard comes back to it.
+    start = len(heard)
+    right_click(x, y)
+    wait_heard(start, "object:state-changed:focused", "popup menu", "Артикул KT5104",
+               "the opened menu takes the focus, named «Артикул KT5104»")
+    start = len(heard)
+    key("Escape")
+    wait_heard(start, "object:state-changed:focused", "list item", "KT5104",
+               "the closed menu hands the focus back to the entry KT5104")
+
     pyatspi.Registry.registerEventListener(on_focus, "object:state-changed:focused")
     right_click(x, y)
     wait_for(lambda: not top_level(app, "tool tip", ""), "the preview goes when the menu opens")
@@ -159,14 +200,16 @@ def menu_and_dialogs(app, lst):
 
     message = wait_for(lambda: top_level(app, "dialog", "Tavreloprint"), "the message dialog is a dialog named by its title")
     if message:
-        check(by_name(message, "Не могу запустить MS Word", "label") is not None, "the message is readable as a label")
+        check(by_name(message, MISSING_OFFICE, "label") is not None,
+              "the message is readable as a label and says what to install")
         check(by_name(message, "OK", "push button") is not None, "the message dialog's OK is a push button")
         texts += "\n# Linux, AT-SPI: the message dialog\n" + tree_text(message)
     key("Return")
     wait_for(lambda: not top_level(app, "dialog", "Tavreloprint"), "Return closes the message dialog")
 
+    start = len(heard)
     right_click(x, y)
-    time.sleep(0.5)
+    wait_heard(start, "object:state-changed:focused", "popup menu", "Артикул", "the menu opens again")
     key("End")
     key("Return")
     dialog = wait_for(lambda: top_level(app, "dialog", "Поправка печати — "), "the correction dialog is a dialog named by its title")
@@ -180,6 +223,16 @@ def menu_and_dialogs(app, lst):
         check(fields and fields[0].getState().contains(pyatspi.STATE_FOCUSED), "the first field has the focus")
         check(fields and fields[0].getState().contains(pyatspi.STATE_EDITABLE), "the fields are editable")
         texts += "\n# Linux, AT-SPI: the correction dialog\n" + tree_text(dialog)
+        # A value it refuses: the error line shows as a notification and describes the field.
+        start = len(heard)
+        subprocess.run(["xdotool", "type", "--clearmodifiers", "abc"], check=True)
+        wait_for(lambda: fields and text_of(fields[0]) == "abc", "the first field takes the typed text")
+        key("Return")
+        wait_heard(start, "object:state-changed:showing", "notification", HINT,
+                   "the refused value's error line shows as a notification")
+        wait_for(lambda: fields and fields[0].description == HINT, "the first field is described by its error line")
+        check(fields and fields[1].description == "", "the second field has no description")
+        texts += "\n# Linux, AT-SPI: the correction dialog after a refused value\n" + tree_text(dialog)
     key("Escape")
     wait_for(lambda: not top_level(app, "dialog", "Поправка печати — "), "Esc closes the correction dialog")
     return texts
@@ -187,9 +240,11 @@ def menu_and_dialogs(app, lst):
 
 def main():
     dump = sys.argv[1] if len(sys.argv) > 1 else ""
-    app = wait_for(application, "the program appears on the accessibility bus", 30)
+    app = wait_for(application, "the program appears on the accessibility bus")
     if not app:
         return 1
+    for type_ in HEARD_TYPES:
+        pyatspi.Registry.registerEventListener(on_event, type_)
     window = wait_for(lambda: by_name(app, "TavreloPrint ", "frame"), "a frame named \"TavreloPrint \"")
     if not window:
         return 1
@@ -198,20 +253,32 @@ def main():
     main_page = by_name(window, "Главная страница")
     check(main_page is not None, "the main page is a named grouping")
     for name, role in ((LOGO, "image"), ("Справка", "push button"), ("Создать шаблон Word", "push button"),
-                       ("Артикул        Размеры (мм)          К-во", "label")):
+                       (HEADER, "label")):
         check(by_name(window, name, role) is not None, "%s named \"%s\"" % (role, name))
     lst = find(window, lambda n: n.getRoleName() == "list")
     check(lst is not None and lst.childCount == 20, "a list with twenty items")
     if lst is None:
         return 1
+    check(lst.name == HEADER, "the list is named by its header: \"%s\"" % lst.name)
+    labels = [target for relation in lst.getRelationSet()
+              if relation.getRelationType() == pyatspi.RELATION_LABELLED_BY
+              for target in (relation.getTarget(i) for i in range(relation.getNTargets()))]
+    check([(n.getRoleName(), n.name) for n in labels] == [("label", HEADER)],
+          "the list is labelled by the header: %s" % [(n.getRoleName(), n.name) for n in labels])
     check(children(lst)[5].name.startswith("KT5106"), "row 6 is named by its text")
     check(children(lst)[5].getRoleName() == "list item", "the rows are list items")
-    # The decorations are not there: every object has a name, the list's rows aside.
-    unnamed = find(window, lambda n: not n.name and n.getRoleName() not in ("list", "frame"))
+    # The decorations are not there: every object has a name.
+    unnamed = find(window, lambda n: not n.name and n.getRoleName() != "frame")
     check(unnamed is None, "no unnamed object (shapes, lines, reflection) in the tree")
     create = by_name(window, "Создать шаблон Word")
     check(not create.getState().contains(pyatspi.STATE_SENSITIVE), "the create button is disabled at start")
     before_click = tree_text(window)
+
+    # The first Down selects the first entry, and a screen reader hears the focus go there.
+    wait_for(lambda: lst.getState().contains(pyatspi.STATE_FOCUSED), "the list has the focus at start")
+    start = len(heard)
+    key("Down")
+    wait_heard(start, "object:state-changed:focused", "list item", "KT5101", "the first Down: a focus event for KT5101")
 
     # A click on the third row, found where AT-SPI says it is.
     third = children(lst)[2]
@@ -242,6 +309,7 @@ def main():
     links = [n for n in children(help_page)] if help_page else []
     links = [n for n in links if n.getRoleName() == "link"]
     check(len(links) == 2, "the help page has two links")
+    check(not any(n.getState().contains(pyatspi.STATE_VISITED) for n in links), "no link is visited before use")
     back = by_name(window, "Назад", "push button")
     check(back is not None and back.getState().contains(pyatspi.STATE_FOCUSED), "«Назад» has the focus")
     key("Tab")

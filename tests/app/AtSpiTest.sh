@@ -7,6 +7,7 @@ set -uo pipefail
 program=$(realpath "$1")
 dump=${2:-}
 here=$(cd "$(dirname "$0")" && pwd)
+source "$here/../support/Waiting.sh"
 
 if [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ] || [ -z "${ATSPI_TEST_SESSION:-}" ]; then
   exec env ATSPI_TEST_SESSION=1 dbus-run-session -- bash "$0" "$@"
@@ -22,8 +23,8 @@ trap cleanup EXIT
 
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
 xvfb=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.2; done
-[ -s "$work/display" ] || { echo "FAIL: Xvfb did not start" >&2; exit 1; }
+displayNamed() { [ -s "$work/display" ]; }
+waitFor "$patience" displayNamed || { echo "FAIL: Xvfb did not start" >&2; exit 1; }
 number=$(cat "$work/display")
 export DISPLAY=":$number"
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/Catalogue.h"
+#include "app/MillimetreText.h"
 
 TEST(Catalogue, ComposesTheTwentyListEntries) {
   const char* expected[] = {
@@ -29,4 +30,31 @@ TEST(Catalogue, EveryArticleFillsWholeRowsOfItsSheet) {
     ASSERT_GT(columns, 0) << article.Code;
     EXPECT_EQ(0, article.LabelsPerSheet % columns) << article.Code;
   }
+}
+
+TEST(Catalogue, AnEntrysTextAndACodeFindTheirArticle) {
+  for (const TLabelArticle& article : LabelCatalogue) {
+    EXPECT_EQ(&article, ArticleOfEntry(CatalogueEntryText(article))) << article.Code;
+    EXPECT_EQ(&article, FindArticle(article.Code)) << article.Code;
+  }
+  for (const char* text : {"", "KT5106    |", "kt5106", "KT5121", "KT51060"}) {
+    EXPECT_EQ(nullptr, ArticleOfEntry(text)) << text;
+    EXPECT_EQ(nullptr, FindArticle(text)) << text;
+  }
+  // A code alone is not an entry's text.
+  EXPECT_EQ(nullptr, ArticleOfEntry("KT5106"));
+}
+
+TEST(MillimetreText, ADecimalCommaAndOnlyTheDigitsAskedFor) {
+  const struct {
+    int Hundredths;
+    int MinimumDecimals;
+    const char* Text;
+  } cases[] = {
+      {10500, 0, "105"},  {10500, 1, "105,0"}, {10500, 2, "105,00"}, {5250, 0, "52,5"},  {5250, 2, "52,50"},
+      {1690, 0, "16,9"},  {1234, 0, "12,34"},  {1234, 1, "12,34"},   {0, 0, "0"},       {5, 0, "0,05"},
+      {-50, 0, "-0,5"},   {-1000, 0, "-10"},   {-1234, 2, "-12,34"},  {420, 1, "4,2"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(c.Text, MillimetreText(c.Hundredths, c.MinimumDecimals)) << c.Hundredths << " " << c.MinimumDecimals;
 }

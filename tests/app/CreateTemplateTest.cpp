@@ -9,6 +9,7 @@
 
 #include "app/Unit1.h"
 #include "platform/gui/Application.h"
+#include "tests/app/QtTimersDue.h"
 #include "tests/app/QtWindowAccess.h"
 #include "tests/printing/FakePrinterQuery.h"
 #include "tests/automation/FakeSoffice.h"
@@ -40,7 +41,7 @@ class CreateTemplate : public testing::Test {
     TRankListWidget& list = ListWidget(*form);
     QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(list.item(row)).center());
     QTest::mouseClick(QtWidget(*form->RzBitBtn1), Qt::LeftButton);
-    EXPECT_TRUE(PrinterAnswersHandedOver(*form));
+    EXPECT_TRUE(WindowSettled(*form));
   }
 
   TFakePrinterQuery printer;
@@ -77,7 +78,11 @@ TEST_F(CreateTemplate, NoOfficeProgramShowsTheMessageDialog) {
   ClickRowAndPress(5);
   ASSERT_EQ(1u, boxes.size());
   EXPECT_EQ(TBoxRequest::TIcon::None, boxes[0].Icon);
-  EXPECT_EQ("Не могу запустить MS Word", boxes[0].Text);
+  // The first line as on Windows; the second says what a Linux user installs.
+  EXPECT_EQ(
+      "Не могу запустить MS Word\n"
+      "Нужен LibreOffice Writer: установите пакет libreoffice-writer",
+      boxes[0].Text);
   EXPECT_EQ(Application().Title(), boxes[0].Title);
   EXPECT_EQ("KT5106", form->SelectedArticleCode());
   std::filesystem::remove_all(empty);
@@ -102,13 +107,13 @@ TEST_F(CreateTemplate, AnUnsuccessfulEndOfTheOfficeIsShownWithItsStatus) {
     ASSERT_EQ(1u, calls.size());
     const std::string gone = "/proc/" + std::to_string(calls[0].Pid);
     if (c.Hangs) {
-      QTest::qWait(500);
+      RunTimersDueWithin(500);  // the exit watch's ticks while it runs
       EXPECT_TRUE(boxes.empty()) << "a running office was reported";
       EXPECT_TRUE(std::filesystem::exists(gone));
       office.ReleaseHeld();
     }
     EXPECT_TRUE(QTest::qWaitFor([&] { return !std::filesystem::exists(gone); }, 20000)) << "not reaped";
-    QTest::qWait(250);  // ticks after the reap must not add a box
+    RunTimersDueWithin(250);  // ticks after the reap must not add a box
     if (c.Box.empty()) {
       EXPECT_TRUE(boxes.empty()) << boxes.front().Text;
     } else {

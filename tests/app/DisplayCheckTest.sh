@@ -6,6 +6,7 @@
 # Usage: DisplayCheckTest.sh <program>
 set -uo pipefail
 program=$1
+source "$(dirname "$0")/../support/Waiting.sh"
 failures=0
 fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
 # A private runtime folder, so that no compositor of this machine answers for wayland-0.
@@ -55,8 +56,8 @@ expect_start xvfb-run -a
 XDG_RUNTIME_DIR="$runtime" weston --backend=headless-backend.so --socket=tp-check --idle-time=0 \
   >"$runtime/weston.log" 2>&1 &
 compositor=$!
-for _ in $(seq 100); do [ -S "$runtime/tp-check" ] && break; sleep 0.1; done
-if [ -S "$runtime/tp-check" ]; then
+listening() { [ -S "$runtime/tp-check" ]; }
+if waitFor "$patience" listening; then
   expect_start XDG_RUNTIME_DIR="$runtime" WAYLAND_DISPLAY=tp-check
 else
   fail "weston did not start: $(cat "$runtime/weston.log")"

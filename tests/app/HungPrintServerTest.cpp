@@ -115,9 +115,12 @@ TEST_F(HungPrintServer, TheCreateSaysItCannotTellThePrinterAndOpensNoDocument) {
   TFakeSoffice office;
   QTest::mouseClick(List().viewport(), Qt::LeftButton, {}, Centre(5));
   QTest::mouseClick(QtWidget(*form->RzBitBtn1), Qt::LeftButton);
+  // The press waits for the printer's name as for a busy word processor: no second press meanwhile.
+  EXPECT_FALSE(form->RzBitBtn1->Enabled());
   QTest::keyClick(QtWidget(*form->RzBitBtn1), Qt::Key_Space);
   ASSERT_TRUE(BoxShown());
-  ASSERT_TRUE(PrinterAnswersHandedOver(*form));
+  ASSERT_TRUE(WindowSettled(*form));
+  EXPECT_TRUE(form->RzBitBtn1->Enabled());
   ASSERT_EQ(1u, boxes.size());
   EXPECT_EQ(0u, boxes[0].Text.find(Unknown)) << boxes[0].Text;
   EXPECT_NE(std::string::npos, boxes[0].Text.find("Шаблон не создан")) << boxes[0].Text;

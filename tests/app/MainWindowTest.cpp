@@ -4,9 +4,12 @@
 #include <QTest>
 #include <QWidget>
 #include <algorithm>
+#include <future>
 
 #include "app/Unit1.h"
+#include "platform/gui/Application.h"
 #include "platform/gui/WidgetSet.h"
+#include "platform/gui/qt/QtPeer.h"
 #include "tests/app/QtWindowAccess.h"
 
 namespace {
@@ -106,6 +109,24 @@ TEST_F(MainWindow, ClickingAnEntryRecordsItsCodeAndEnablesTheButton) {
   EXPECT_EQ("KT5120", form->SelectedArticleCode());
   ClickRow(0);
   EXPECT_EQ("KT5101", form->SelectedArticleCode());
+}
+
+// While the word processor is busy the create button is disabled, so a press is visibly refused;
+// it comes back when the work ends, and a list click meanwhile does not bring it back early.
+TEST_F(MainWindow, TheCreateButtonIsDisabledWhileTheWordProcessorIsBusy) {
+  ClickRow(5);
+  ASSERT_TRUE(form->RzBitBtn1->Enabled());
+  std::promise<void> release;
+  std::shared_future<void> released = release.get_future().share();
+  ASSERT_TRUE(Application().RunInBackground([released] { released.wait(); }, [] {}));
+  EXPECT_FALSE(form->RzBitBtn1->Enabled());
+  EXPECT_FALSE(QtWidget(*form->RzBitBtn1)->isEnabled());
+  ClickRow(6);
+  EXPECT_EQ("KT5107", form->SelectedArticleCode());
+  EXPECT_FALSE(form->RzBitBtn1->Enabled());
+  release.set_value();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return form->RzBitBtn1->Enabled(); }, 20000));
+  EXPECT_TRUE(QtWidget(*form->RzBitBtn1)->isEnabled());
 }
 
 TEST_F(MainWindow, TypingHighlightsWithoutChangingTheCodeOrTheButton) {

@@ -57,7 +57,7 @@ class PrintFit : public testing::Test {
     QTest::mouseClick(list.viewport(), Qt::RightButton, {}, list.visualItemRect(list.item(row)).center());
     EXPECT_TRUE(menuSeen);
     // The dialog opens once the default printer's name has come.
-    EXPECT_TRUE(PrinterAnswersHandedOver(*form));
+    EXPECT_TRUE(WindowSettled(*form));
   }
 
   // Acts in the dialog once it has come up in its own loop.
@@ -109,7 +109,7 @@ TEST_F(PrintFit, TheRightClickSelectsAsAClickAndTheCorrectionMovesTheCreatedDocu
   EXPECT_EQ((TPrintCorrection{15, -5}), LoadCorrection("Office_Laser"));
 
   QTest::mouseClick(QtWidget(*form->RzBitBtn1), Qt::LeftButton);
-  EXPECT_TRUE(PrinterAnswersHandedOver(*form));
+  EXPECT_TRUE(WindowSettled(*form));
   auto calls = office.WaitForCalls(1);
   ASSERT_EQ(1u, calls.size());
   ASSERT_EQ(2u, calls[0].Argv.size());
@@ -122,7 +122,7 @@ TEST_F(PrintFit, TheRightClickSelectsAsAClickAndTheCorrectionMovesTheCreatedDocu
   ChooseFromMenu(5, 1, [](QWidget& dialog) { EnterCorrection(dialog, "0", "0"); });
   EXPECT_TRUE(LoadCorrection("Office_Laser").IsZero());
   QTest::mouseClick(QtWidget(*form->RzBitBtn1), Qt::LeftButton);
-  EXPECT_TRUE(PrinterAnswersHandedOver(*form));
+  EXPECT_TRUE(WindowSettled(*form));
   calls = office.WaitForCalls(2);
   ASSERT_EQ(2u, calls.size());
   const bool templateHanded = calls[0].Argv.back() == directory + "/Shablons/KT5106.dot" ||
@@ -164,7 +164,10 @@ TEST_F(PrintFit, TheTestSheetWithoutAnOfficeShowsTheCreateButtonsMessage) {
   TScopedEnvironment path("PATH", empty);
   ChooseFromMenu(5, 0);
   ASSERT_EQ(1u, boxes.size()) << boxes.back().Text;
-  EXPECT_EQ("Не могу запустить MS Word", boxes[0].Text);
+  EXPECT_EQ(
+      "Не могу запустить MS Word\n"
+      "Нужен LibreOffice Writer: установите пакет libreoffice-writer",
+      boxes[0].Text);
   std::filesystem::remove_all(empty);
 }
 

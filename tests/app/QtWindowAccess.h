@@ -6,6 +6,7 @@
 
 #include "app/PrinterWatch.h"
 #include "app/Unit1.h"
+#include "platform/gui/Application.h"
 #include "platform/gui/qt/QtPeer.h"
 #include "platform/gui/qt/RankListWidget.h"
 
@@ -14,7 +15,9 @@ inline TRankListWidget& ListWidget(const TForm1& form) {
 }
 
 // Lets the event loop run until every question the window put to the printers has been answered
-// and handed over (a create goes on only then); false when the deadline passed first.
-inline bool PrinterAnswersHandedOver(const TForm1& form) {
-  return QTest::qWaitFor([&] { return !form.Printers->Timer().Enabled(); }, 20000);
+// and handed over (a create goes on only then) and the word processor call that started has
+// ended; false when the deadline passed first.
+inline bool WindowSettled(const TForm1& form) {
+  return QTest::qWaitFor(
+      [&] { return !form.Printers->Timer().Enabled() && !Application().BackgroundBusy(); }, 20000);
 }

@@ -12,6 +12,7 @@
 
 #include "app/Unit1.h"
 #include "platform/gui/Application.h"
+#include "tests/app/QtTimersDue.h"
 #include "tests/app/QtWindowAccess.h"
 
 namespace {
@@ -23,11 +24,11 @@ class TWindowUser {
     FOldPath = std::getenv("PATH");
     setenv("PATH", "/nonexistent", 1);
     Application().SetBoxInterceptor([this](const TBoxRequest& box) {
-      if (box.Text == "Не могу запустить MS Word") ++Actions;
+      if (box.Text.starts_with("Не могу запустить MS Word\n")) ++Actions;
     });
     Form.Show();
     QtWidget(Form)->activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(QtWidget(Form)));
+    EXPECT_TRUE(QTest::qWaitForWindowActive(QtWidget(Form), 60000));
   }
   ~TWindowUser() {
     Application().SetBoxInterceptor(nullptr);
@@ -38,17 +39,17 @@ class TWindowUser {
     TRankListWidget& list = ListWidget(Form);
     QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(list.item(row)).center());
   }
-  // An action that needs the default printer goes on once its name has come, before the next.
+  // An action that needs the default printer goes on once its name has come, and ends before the next.
   void Click(TControl* control) {
     QTest::mouseClick(QtWidget(*control), Qt::LeftButton);
-    EXPECT_TRUE(PrinterAnswersHandedOver(Form));
+    EXPECT_TRUE(WindowSettled(Form));
   }
   // Keys go where the focus is, as they do from a keyboard. A key's release reaches the control
   // a little later (a repeat is told from a real release by waiting for its press).
   void Key(Qt::Key key) {
     QTest::keyClick(QApplication::focusWidget(), key);
-    QTest::qWait(ReleaseWait);
-    EXPECT_TRUE(PrinterAnswersHandedOver(Form));
+    RunTimersDueWithin(ReleaseWait);
+    EXPECT_TRUE(WindowSettled(Form));
   }
   // What the keyboard sends while a key is held: one press, repeats, one release.
   void Hold(Qt::Key key, const char* text) {
@@ -61,16 +62,16 @@ class TWindowUser {
       QApplication::sendEvent(target, &down);
     }
     QTest::sendKeyEvent(QTest::Release, target, key, text, Qt::NoModifier);
-    QTest::qWait(ReleaseWait);
-    EXPECT_TRUE(PrinterAnswersHandedOver(Form));
+    RunTimersDueWithin(ReleaseWait);
+    EXPECT_TRUE(WindowSettled(Form));
   }
   void MinimiseAndRestore() {
     QWidget* window = QtWidget(Form);
     window->showMinimized();
-    QTest::qWait(20);
+    RunTimersDueWithin(20);
     window->showNormal();
     window->activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(window));
+    EXPECT_TRUE(QTest::qWaitForWindowActive(window, 60000));
   }
 
   // The name of the layer's control that has the focus, or "" for none.

@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # The main window on a real X server: its frame centred under a window manager, the program's end
-# when another program destroys the window, and the preview's return after a message box without
-# a window manager.
+# when another program destroys the window or when the window is closed while the correction dialog
+# is open, and the preview's return after a message box without a window manager.
 # Usage: X11WindowTest.sh <program> <x_destroy_window>
 set -uo pipefail
 program=$(realpath "$1")
 destroyWindow=$(realpath "$2")
+source "$(dirname "$0")/../support/Waiting.sh"
 failures=0
 fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
 work=$(mktemp -d)
@@ -21,7 +22,8 @@ trap cleanup EXIT
 start_display() {
   Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
   pids+=($!)
-  for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+  displayNamed() { [ -s "$work/display" ]; }
+  waitFor "$patience" displayNamed || fail "Xvfb did not start"
   export DISPLAY=":$(cat "$work/display")"
 }
 
@@ -31,20 +33,12 @@ start_program() {
      "$@" "$program" >"$work/program.log" 2>&1) &
   programPid=$!
   pids+=("$programPid")
-  window=$(timeout 30 xdotool search --sync --onlyvisible --pid "$programPid" --name '^TavreloPrint $' | head -1)
+  window=$(timeout "$patience" xdotool search --sync --onlyvisible --pid "$programPid" --name '^TavreloPrint $' | head -1)
   [ -n "$window" ] || fail "the program showed no window"
 }
 
 # visible_windows: how many windows of the program are mapped.
 visible_windows() { xdotool search --onlyvisible --pid "$programPid" 2>/dev/null | wc -l; }
-
-# wait_for <seconds> <command...>: true once the command succeeds.
-wait_for() {
-  local tries=$(($1 * 10))
-  shift
-  for _ in $(seq "$tries"); do "$@" && return 0; sleep 0.1; done
-  return 1
-}
 
 stop_program() { kill "$programPid" 2>/dev/null; wait "$programPid" 2>/dev/null; }
 
@@ -53,11 +47,11 @@ start_display
 openbox --sm-disable >/dev/null 2>&1 &
 pids+=($!)
 wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; }
-wait_for 10 wm_running || fail "openbox did not start"
+waitFor "$patience" wm_running || fail "openbox did not start"
 start_program
 frame_extents() { xprop -id "$window" _NET_FRAME_EXTENTS | grep -q " = "; }
-if wait_for 10 frame_extents; then
-  sleep 0.5
+# The window manager may place the frame after it has set its extents.
+centred() {
   read -r left right top bottom < <(xprop -id "$window" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
   x=$(xwininfo -id "$window" | awk '/Absolute upper-left X/ {print $4}')
   y=$(xwininfo -id "$window" | awk '/Absolute upper-left Y/ {print $4}')
@@ -65,7 +59,10 @@ if wait_for 10 frame_extents; then
   frameHeight=$((409 + top + bottom))
   wantX=$(((1024 - frameWidth) / 2))
   wantY=$(((768 - frameHeight) / 2))
-  [ $((x - left)) -eq "$wantX" ] && [ $((y - top)) -eq "$wantY" ] ||
+  [ $((x - left)) -eq "$wantX" ] && [ $((y - top)) -eq "$wantY" ]
+}
+if waitFor "$patience" frame_extents; then
+  waitFor "$patience" centred ||
     fail "frame at ($((x - left)), $((y - top))), ${frameWidth}x$frameHeight, not centred at ($wantX, $wantY)"
   [ -n "${SHOT:-}" ] && /usr/bin/import -window root "$SHOT"
 else
@@ -76,29 +73,48 @@ stop_program
 # --- Another program destroys the window: the program ends.
 start_program
 "$destroyWindow" "$window" || fail "could not destroy window $window"
-wait_for 10 bash -c "! kill -0 $programPid 2>/dev/null" || fail "the program kept running without its window"
+waitFor "$patience" bash -c "! kill -0 $programPid 2>/dev/null" || fail "the program kept running without its window"
 stop_program
 
 # --- Without a window manager: after a message box, the preview shows again on the pointer's rest.
 kill "${pids[1]}" 2>/dev/null  # openbox
-wait_for 5 bash -c "! xdotool search --onlyvisible --class openbox >/dev/null 2>&1"
+waitFor "$patience" bash -c "! xdotool search --onlyvisible --class openbox >/dev/null 2>&1"
 start_program PATH=
 # No window manager: the window sits centred as a client, list row 1 and the create button below.
 xdotool mousemove 330 301 click 1
 xdotool mousemove 657 487 click 1
-if wait_for 10 bash -c "[ \$(xdotool search --onlyvisible --pid $programPid | wc -l) -ge 2 ]"; then
+if waitFor "$patience" bash -c "[ \$(xdotool search --onlyvisible --pid $programPid | wc -l) -ge 2 ]"; then
   xdotool key Return
-  wait_for 10 bash -c "[ \$(xdotool search --onlyvisible --pid $programPid | wc -l) -eq 1 ]" ||
+  waitFor "$patience" bash -c "[ \$(xdotool search --onlyvisible --pid $programPid | wc -l) -eq 1 ]" ||
     fail "the message box did not close on Return"
   xdotool mousemove 330 340
-  sleep 0.1
   xdotool mousemove 332 342
-  wait_for 5 bash -c "[ \$(xdotool search --onlyvisible --pid $programPid | wc -l) -ge 2 ]" ||
+  waitFor "$patience" bash -c "[ \$(xdotool search --onlyvisible --pid $programPid | wc -l) -ge 2 ]" ||
     fail "no preview after the message box"
 else
   fail "the create button showed no message box"
 fi
 stop_program
 
+# --- Without a window manager: the window closed (WM_DELETE_WINDOW) while the correction dialog is
+# open closes the dialog and ends the program.
+start_program
+# The list's context menu on row 1, then its second item.
+xdotool mousemove 330 301 click 3
+if wait_for 10 bash -c "[ \$(xdotool search --onlyvisible --pid $programPid | wc -l) -ge 2 ]"; then
+  xdotool key Down Down Return
+  dialog_open() { xdotool search --onlyvisible --pid "$programPid" --name 'Поправка печати' >/dev/null 2>&1; }
+  if wait_for 10 dialog_open; then
+    "$destroyWindow" --close "$window" || fail "could not ask window $window to close"
+    wait_for 20 bash -c "! kill -0 $programPid 2>/dev/null" ||
+      fail "the program ran on after its window was closed with the correction dialog open"
+  else
+    fail "the menu opened no correction dialog"
+  fi
+else
+  fail "the list showed no context menu"
+fi
+stop_program
+
 [ "$failures" -eq 0 ] || { cat "$work/program.log" >&2; exit 1; }
-echo "X11 window: frame centred under openbox, destroyed window ends the program, preview back after a box"
+echo "X11 window: frame centred under openbox, destroyed or closed window (dialog open too) ends the program, preview back after a box"

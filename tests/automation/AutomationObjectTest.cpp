@@ -4,7 +4,7 @@
 
 #include "platform/automation/AutomationError.h"
 #include "platform/automation/AutomationObject.h"
-#include "platform/automation/Utf16.h"
+#include "platform/text/Utf16.h"
 #include "tests/automation/RecordingServer.h"
 
 namespace {
@@ -16,6 +16,13 @@ Failure ServerException(THResult code, std::u16string description) {
   failure.Exception.Code = code;
   failure.Exception.Source = u"Recorder";
   failure.Exception.Description = std::move(description);
+  return failure;
+}
+
+// A failure that carries only its status.
+Failure StatusOnly(THResult status) {
+  Failure failure;
+  failure.Status = status;
   return failure;
 }
 
@@ -70,9 +77,9 @@ TEST(AutomationObject, FailureTexts) {
       {"inner periods kept", ServerException(0x800A1436, u"Нет файла C:\\a.b.dot. \t.."), u"Visible", "Нет файла C:\\a.b.dot"},
       {"empty description, system text", ServerException(Automation::TypeMismatch, u" .\r\n"), u"Visible", "Несоответствие типов"},
       {"empty description, no system text", ServerException(0x80041234, u""), u"Visible", "OLE error 80041234"},
-      {"other failure", {Automation::BadParamCount, {}}, u"Visible", "Неверное число параметров"},
-      {"other failure without text", {Automation::Code(0x8004ABCD), {}}, u"Visible", "OLE error 8004abcd"},
-      {"lookup fails otherwise", {Automation::MemberNotFound, {}}, u"lookup:Visible", "Элемент не найден"},
+      {"other failure", StatusOnly(Automation::BadParamCount), u"Visible", "Неверное число параметров"},
+      {"other failure without text", StatusOnly(Automation::Code(0x8004ABCD)), u"Visible", "OLE error 8004abcd"},
+      {"lookup fails otherwise", StatusOnly(Automation::MemberNotFound), u"lookup:Visible", "Элемент не найден"},
   };
   for (const Case& c : cases) EXPECT_EQ(TextOfFailingPut(c.failure, c.key), c.text) << c.what;
 }

@@ -4,7 +4,7 @@
 
 #include "platform/automation/AutomationError.h"
 #include "platform/automation/AutomationObject.h"
-#include "platform/automation/Utf16.h"
+#include "platform/text/Utf16.h"
 
 TEST(AutomationObject, ResultThatIsNoObjectIsATypeMismatch) {
   TVariant flag = TVariant::Bool(true);

@@ -3,7 +3,7 @@
 
 #include <cstdio>
 
-#include "platform/automation/Utf16.h"
+#include "platform/text/Utf16.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "platform/automation/AutomationError.h"
 #include "platform/automation/AutomationObject.h"
 #include "platform/process/ChildReaper.h"
-#include "platform/automation/Utf16.h"
+#include "platform/text/Utf16.h"
 #include "tests/automation/FakeSoffice.h"
 
 namespace {

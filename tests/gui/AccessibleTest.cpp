@@ -2,6 +2,8 @@
 // reading order and what stays out of the tree, and the list's announcements per gesture.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "FakeWidgetSet.h"
 #include "platform/gui/BitBtn.h"
 #include "platform/gui/Edit.h"
@@ -12,8 +14,10 @@
 #include "platform/gui/Line.h"
 #include "platform/gui/LinkLabel.h"
 #include "platform/gui/Panel.h"
+#include "platform/gui/PopupMenu.h"
 #include "platform/gui/RankListBox.h"
 #include "platform/gui/Shape.h"
+#include "platform/shell/ShellOpen.h"
 
 namespace {
 
@@ -65,7 +69,7 @@ TEST(AccessibleTree, KindsGiveRolesCaptionsGiveNamesAndDecorationsStayOut) {
       "  grouping \"Страница\"\n"
       "    graphic \"Логотип\"\n"
       "    static text \"Текст \"\n"
-      "    link \"https://example.com\" [focusable linked traversed]\n"
+      "    link \"https://example.com\" [focusable linked]\n"
       "    push button \"Нажми\" [unavailable focusable focused]\n",
       AccessibleTreeText(form));
   EXPECT_EQ("Нажать", button->AccessibleAction());
@@ -129,6 +133,124 @@ TEST(AccessibleTree, ThePeerIsHandedTheNameOnEachChange) {
   button->SetAccessibleName("Имя");
   button->SetCaption("Новая");
   EXPECT_EQ("Имя", FakePeer(*button).AccessibleName);
+}
+
+// A control named by another (a list by its header) takes that one's name unless it has its own;
+// a field described by its error line has the line's text as its description while the line
+// shows, and the line announces itself each time it shows.
+TEST(AccessibleTree, LabelNamesAndAShownErrorLineDescribes) {
+  TForm form(nullptr);
+  form.SetCaption("Окно");
+  auto* header = Make<TLabel>(&form, 0, 0, 100, 16);
+  header->SetCaption("Артикул   Размеры");
+  auto* list = Make<TRankListBox>(&form, 0, 20, 100, 50);
+  list->SetAccessibleLabel(header);
+  auto* field = Make<TEdit>(&form, 0, 80, 80, 23);
+  field->SetAccessibleName("Сдвиг");
+  auto* error = Make<TLabel>(&form, 0, 110, 200, 16);
+  error->SetAccessibleRole(TAccessibleRole::Alert);
+  error->SetCaption("Введите число");
+  error->Hide();
+  field->SetAccessibleDescriber(error);
+  form.Show();
+
+  EXPECT_EQ(header, list->AccessibleLabel());
+  EXPECT_EQ("Артикул   Размеры", list->AccessibleName());
+  EXPECT_EQ("Артикул   Размеры", FakePeer(*list).AccessibleName);
+  EXPECT_EQ("", field->AccessibleDescription());
+
+  struct TStep {
+    const char* Name;
+    bool Shown;
+    std::string Description;
+    std::vector<std::string> FieldEvents, ErrorEvents;
+  };
+  const TStep steps[] = {
+      {"the line shows", true, "Введите число", {"description"}, {"alert"}},
+      {"shown again after a hide", true, "Введите число", {"description"}, {"alert"}},
+      {"the line goes", false, "", {"description"}, {}},
+  };
+  for (const TStep& step : steps) {
+    FakePeer(*field).AccessibleEvents.clear();
+    FakePeer(*error).AccessibleEvents.clear();
+    error->Hide();
+    error->SetVisible(step.Shown);
+    field->AccessibleDescriptionChanged();
+    EXPECT_EQ(step.Description, field->AccessibleDescription()) << step.Name;
+    EXPECT_EQ(step.Description, FakePeer(*field).AccessibleDescription) << step.Name;
+    EXPECT_EQ(step.FieldEvents, FakePeer(*field).AccessibleEvents) << step.Name;
+    EXPECT_EQ(step.ErrorEvents, FakePeer(*error).AccessibleEvents) << step.Name;
+  }
+  error->Show();
+  field->AccessibleDescriptionChanged();
+  EXPECT_EQ(
+      "window \"Окно\"\n"
+      "  static text \"Артикул   Размеры\"\n"
+      "  list \"Артикул   Размеры\" [focusable]\n"
+      "  editable text \"Сдвиг\" description=\"Введите число\" [focusable]\n"
+      "  alert \"Введите число\"\n",
+      AccessibleTreeText(form));
+
+  list->SetAccessibleName("Своё имя");
+  EXPECT_EQ("Своё имя", list->AccessibleName());
+}
+
+// A link is a visited link only once the desktop has opened its address.
+TEST(AccessibleLink, IsVisitedOnlyOnceOpened) {
+  struct TCase {
+    const char* Name;
+    std::vector<bool> Opens;  // what the desktop answers to each click
+    bool Visited;
+    std::size_t StateEvents;
+  };
+  const TCase cases[] = {
+      {"never clicked", {}, false, 0},
+      {"the desktop failed", {false}, false, 0},
+      {"opened", {true}, true, 1},
+      {"failed, then opened", {false, true}, true, 1},
+      {"opened twice", {true, true}, true, 1},
+  };
+  for (const TCase& c : cases) {
+    TForm form(nullptr);
+    auto* link = Make<TURLLabel>(&form, 0, 0);
+    link->SetCaption("https://example.com");
+    form.Show();
+    std::size_t click = 0;
+    SetShellOpener([&](const std::string&) { return c.Opens[click]; });
+    for (click = 0; click < c.Opens.size(); ++click) link->Click();
+    SetShellOpener(nullptr);
+    EXPECT_EQ(c.Visited, bool(link->AccessibleState() & asTraversed)) << c.Name;
+    EXPECT_TRUE(link->AccessibleState() & asLinked) << c.Name;
+    EXPECT_EQ(c.StateEvents, std::size_t(std::count(FakePeer(*link).AccessibleEvents.begin(),
+                                                     FakePeer(*link).AccessibleEvents.end(), "state")))
+        << c.Name;
+  }
+}
+
+// The menu announces its opening and its closing, and holds the focus itself until an item is
+// highlighted.
+TEST(AccessibleMenu, AnnouncesItsStartAndEndAndHoldsTheFocusUntilAnItemIs) {
+  TPopupMenu menu(nullptr);
+  menu.SetAccessibleName("Меню");
+  menu.AddItem("Первый", [] {});
+  menu.AddItem("Второй", [] {});
+  std::vector<std::string> whileOpen;
+  unsigned stateAtStart = 0, stateOnItem = 0;
+  FakeWidgets().OnRunModal = [&](TControl&) {
+    stateAtStart = menu.AccessibleState();
+    whileOpen = FakePeer(menu).AccessibleEvents;
+    menu.KeyDown(Key(TKey::Down));
+    stateOnItem = menu.AccessibleState();
+    menu.KeyDown(Key(TKey::Escape));
+  };
+  menu.Popup({10, 10});
+  FakeWidgets().OnRunModal = nullptr;
+  EXPECT_EQ(std::vector<std::string>{"popup-start"}, whileOpen);
+  EXPECT_EQ((std::vector<std::string>{"popup-start", "focus 0", "popup-end"}), FakePeer(menu).AccessibleEvents);
+  EXPECT_TRUE(stateAtStart & asFocused);
+  EXPECT_FALSE(stateOnItem & asFocused);
+  EXPECT_TRUE(menu.AccessibleItem(0).State & asFocusable);
+  EXPECT_EQ("Меню", menu.AccessibleName());
 }
 
 TEST(AccessibleTree, ActionsDoWhatAClickDoes) {

@@ -92,6 +92,59 @@ TEST(BackgroundWork, OneAtATimeWithItsFailureInTheErrorBox) {
   widgets.Background.clear();
 }
 
+// What refuses presses while work runs learns of every turn of the busy state: at the start, and
+// at the end whether the work came back, failed, or could not start at all.
+TEST(BackgroundWork, WatchesSeeTheBusyStateTurnOnEveryPath) {
+  auto& widgets = static_cast<TFakeWidgetSet&>(WidgetSet());
+  TBoxRecorder recorder;
+  struct TCase {
+    const char* Name;
+    bool WorkFails;
+    bool StartFails;
+    std::vector<bool> Seen;
+  };
+  const TCase cases[] = {
+      {"done", false, false, {true, false}},
+      {"the work fails", true, false, {true, false}},
+      {"the start fails", false, true, {true, false}},
+  };
+  int owner = 0;
+  for (const TCase& c : cases) {
+    std::vector<bool> seen;
+    Application().WatchBackgroundBusy(&owner, [&seen] { seen.push_back(Application().BackgroundBusy()); });
+    widgets.HoldBackground = true;
+    widgets.FailBackgroundStart = c.StartFails;
+    const auto start = [&] {
+      return Application().RunInBackground(
+          [fails = c.WorkFails] {
+            if (fails) throw std::runtime_error("Файл шаблона не найден");
+          },
+          [] {});
+    };
+    if (c.StartFails) {
+      EXPECT_THROW(start(), std::runtime_error) << c.Name;
+    } else {
+      EXPECT_TRUE(start()) << c.Name;
+      EXPECT_EQ(std::vector<bool>{true}, seen) << c.Name << ": busy as soon as it starts";
+      ASSERT_EQ(1u, widgets.Background.size()) << c.Name;
+      widgets.Background[0].first();
+      widgets.Background[0].second();
+    }
+    EXPECT_EQ(c.Seen, seen) << c.Name;
+    EXPECT_FALSE(Application().BackgroundBusy()) << c.Name;
+    Application().UnwatchBackgroundBusy(&owner);
+    widgets.Background.clear();
+    widgets.HoldBackground = false;
+    widgets.FailBackgroundStart = false;
+  }
+  // Taken back, a watch hears nothing more.
+  int heard = 0;
+  Application().WatchBackgroundBusy(&owner, [&heard] { ++heard; });
+  Application().UnwatchBackgroundBusy(&owner);
+  EXPECT_TRUE(Application().RunInBackground([] {}, [] {}));
+  EXPECT_EQ(0, heard);
+}
+
 TEST(ErrorGuard, BoxesGoToTheWidgetSetWithTheTitleWhenNotIntercepted) {
   auto& widgets = static_cast<TFakeWidgetSet&>(WidgetSet());
   widgets.Boxes.clear();

@@ -3,6 +3,7 @@
 // it, and a text field's text and selection.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -110,6 +111,39 @@ TEST(PopupMenu, ThePointerHighlightsAndAReleaseOverAnItemChoosesIt) {
       EXPECT_FALSE(menu.Visible());
     });
     EXPECT_TRUE(harness.Ran.empty());
+  }
+}
+
+// A disabled item (the word processor busy) is highlighted but not chosen, by key or pointer, and
+// the menu stays open; it reads as unavailable. Enabled again, it is chosen as before.
+TEST(PopupMenu, ADisabledItemIsNotChosenAndSaysSo) {
+  struct TCase {
+    const char* Name;
+    std::function<void(TPopupMenu&)> Choose;
+  };
+  const TCase cases[] = {
+      {"Return", [](TPopupMenu& menu) { menu.KeyDown(Key(TKey::Down)); menu.KeyDown(Key(TKey::Return)); }},
+      {"Space", [](TPopupMenu& menu) { menu.KeyDown(Key(TKey::Home)); menu.KeyDown(Key(TKey::Space)); }},
+      {"release", [](TPopupMenu& menu) { menu.MouseUp(Mouse(Centre(menu.ItemRect(0)), TMouseButton::Left)); }},
+  };
+  for (const TCase& c : cases) {
+    TMenuHarness harness;
+    harness.Menu.SetItemEnabled(0, false);
+    EXPECT_FALSE(harness.Menu.ItemEnabled(0));
+    EXPECT_NE(0u, harness.Menu.AccessibleItem(0).State & asUnavailable) << c.Name;
+    EXPECT_EQ(0u, harness.Menu.AccessibleItem(1).State & asUnavailable) << c.Name;
+    bool open = false;
+    harness.Run([&](TPopupMenu& menu) {
+      c.Choose(menu);
+      open = menu.Visible();
+      menu.CloseUp();
+    });
+    EXPECT_TRUE(open) << c.Name;
+    EXPECT_TRUE(harness.Ran.empty()) << c.Name;
+
+    harness.Menu.SetItemEnabled(0, true);
+    harness.Run(c.Choose);
+    EXPECT_EQ(std::vector<std::string>{"first"}, harness.Ran) << c.Name;
   }
 }
 

@@ -10,7 +10,8 @@ std::unique_ptr<TControlPeer> TFakeWidgetSet::CreatePeer(TControl&, const TPeerS
 }
 
 void TFakePeer::NotifyAccessible(TAccessibleEvent event, int item) {
-  static const char* const Names[] = {"focus", "selection", "selection-remove", "reorder", "state", "name"};
+  static const char* const Names[] = {"focus", "selection",   "selection-remove", "reorder",  "state",
+                                      "name",  "description", "alert",            "popup-start", "popup-end"};
   std::string text = Names[static_cast<int>(event)];
   if (item >= 0) text += " " + std::to_string(item);
   AccessibleEvents.push_back(text);

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -31,6 +32,7 @@ struct TFakePeer : TControlPeer {
   bool AllSelected = false;
   std::vector<std::string> AccessibleEvents;  // "focus 3", "selection 3", "reorder", in order
   std::string AccessibleName;
+  std::string AccessibleDescription;
 
   void SetParent(TControlPeer* parent) override { Parent = static_cast<TFakePeer*>(parent); }
   void SetBounds(const TRect& bounds) override { Bounds = bounds; }
@@ -65,6 +67,7 @@ struct TFakePeer : TControlPeer {
   }
   void NotifyAccessible(TAccessibleEvent event, int item) override;
   void SetAccessibleName(const std::string& name) override { AccessibleName = name; }
+  void SetAccessibleDescription(const std::string& description) override { AccessibleDescription = description; }
 };
 
 // A list view that shows nothing: the rules tests only need the model behind it.
@@ -134,12 +137,15 @@ class TFakeWidgetSet final : public TWidgetSet {
     if (OnRunModal) OnRunModal(window);
   }
   int Run() override { return 0; }
-  // With HoldBackground set, background work waits in Background until a test runs it.
+  // With HoldBackground set, background work waits in Background until a test runs it; with
+  // FailBackgroundStart, starting it throws, as a backend that cannot make its thread does.
   void RunInBackground(std::function<void()> work, std::function<void()> done) override {
+    if (FailBackgroundStart) throw std::runtime_error("Не удалось начать работу");
     if (!HoldBackground) return TWidgetSet::RunInBackground(std::move(work), std::move(done));
     Background.push_back({std::move(work), std::move(done)});
   }
   bool HoldBackground = false;
+  bool FailBackgroundStart = false;
   std::vector<std::pair<std::function<void()>, std::function<void()>>> Background;
 
   std::vector<TBox> Boxes;

@@ -8,17 +8,20 @@
 #include <fstream>
 #include <stdexcept>
 
-#include "app/office/TemplateLaunch.h"
+#include "app/FeatureHooks.h"
+#include "app/ShippedTemplates.h"
+#include "app/office/DocumentLaunch.h"
 #include "app/printfit/CorrectionStore.h"
 #include "app/printfit/LabelSheetRtf.h"
+#include "app/printfit/PrintFitHooks.h"
+#include "app/printfit/RunTimeDocuments.h"
 #include "platform/automation/AutomationError.h"
-#include "platform/automation/Utf16.h"
+#include "platform/folders/WorkingFolder.h"
+#include "platform/text/Utf16.h"
 #include "tests/automation/FakeSoffice.h"
 #include "tests/automation/RecordingServer.h"
 
 namespace {
-
-const std::string NoPrinter = CorrectionPrinterKey(std::nullopt);
 
 // Every test runs with settings and cache folders of its own, never the user's.
 class TPrivateUserFolders : public testing::Environment {
@@ -70,6 +73,17 @@ const std::vector<std::string> FullSequence(const std::string& path) {
   };
 }
 
+// The create button's launch with print-fit plugged in, as the window makes it once the press
+// found the default printer.
+bool LaunchWordTemplate(const std::string& code, const std::optional<std::string>& printer = std::nullopt) {
+  const TFeatureHooks hooks{std::make_shared<TCorrectedTemplates>(), std::make_shared<TStoredPrintLanding>()};
+  return LaunchDocument([&] { return CreateDocumentPath(*FindArticle(code), hooks, printer); });
+}
+
+bool LaunchTestSheet(const std::string& code) {
+  return LaunchDocument([&] { return PathToUtf16(TestSheetFile(*FindArticle(code))); });
+}
+
 std::string ExpectedPath(const std::string& code) {
   return std::filesystem::current_path().string() + "/Shablons/" + code + ".dot";
 }
@@ -93,8 +107,8 @@ TEST(TemplatePath, FollowsTheWorkingDirectory) {
 
 TEST(TemplateLaunch, CallsInOrderAndReleasesEverything) {
   TRecordingServer server;
-  ASSERT_TRUE(LaunchWordTemplate("KT5106", NoPrinter));
-  ASSERT_TRUE(LaunchWordTemplate("KT5106", NoPrinter));
+  ASSERT_TRUE(LaunchWordTemplate("KT5106"));
+  ASSERT_TRUE(LaunchWordTemplate("KT5106"));
   std::vector<std::string> twice = FullSequence(ExpectedPath("KT5106"));
   const std::vector<std::string> once = twice;
   twice.insert(twice.end(), once.begin(), once.end());
@@ -104,7 +118,7 @@ TEST(TemplateLaunch, CallsInOrderAndReleasesEverything) {
 TEST(TemplateLaunch, CreationFailureIsReportedAndNothingElseHappens) {
   TRecordingServer server;
   server.Script().CreateStatus = Automation::ServerExecFailure;
-  EXPECT_FALSE(LaunchWordTemplate("KT5106", NoPrinter));
+  EXPECT_FALSE(LaunchWordTemplate("KT5106"));
   EXPECT_EQ(server.Journal(), std::vector<std::string>{"Create"});
 }
 
@@ -119,7 +133,7 @@ TEST(TemplateLaunch, LaterFailuresPropagateAfterReleasing) {
     failure.Exception.Description = u"Сбой.\r\n";
     server.Script().Failures[c.member] = failure;
     try {
-      LaunchWordTemplate("KT5110", NoPrinter);
+      LaunchWordTemplate("KT5110");
       ADD_FAILURE() << "no failure from " << ToUtf8(c.member);
     } catch (const TAutomationError& error) {
       EXPECT_STREQ(error.what(), "Сбой");
@@ -139,7 +153,7 @@ TEST(TemplateLaunch, ReachesTheOfficeByteForByte) {
   std::ofstream(folder + "/Shablons/KT5106.dot") << "template";
   {
     TScopedDirectory inFolder(folder);
-    ASSERT_TRUE(LaunchWordTemplate("KT5106", NoPrinter));
+    ASSERT_TRUE(LaunchWordTemplate("KT5106"));
   }
   const auto calls = office.WaitForCalls(1);
   ASSERT_EQ(calls.size(), 1u);
@@ -154,7 +168,7 @@ TEST(TemplateLaunch, MissingTemplateStartsNothing) {
   {
     TScopedDirectory inFolder(folder);
     try {
-      LaunchWordTemplate("KT5120", NoPrinter);
+      LaunchWordTemplate("KT5120");
       ADD_FAILURE() << "a missing template was accepted";
     } catch (const TAutomationException& error) {
       EXPECT_EQ(error.what(), "Файл шаблона не найден: " + folder + "/Shablons/KT5120.dot");
@@ -167,7 +181,7 @@ TEST(TemplateLaunch, MissingTemplateStartsNothing) {
 TEST(TemplateLaunch, NoOfficeOnPathMeansItCannotStart) {
   const std::string empty = MakeTemporaryDirectory("no-office");
   TScopedEnvironment path("PATH", empty);
-  EXPECT_FALSE(LaunchWordTemplate("KT5106", NoPrinter));
+  EXPECT_FALSE(LaunchWordTemplate("KT5106"));
   std::filesystem::remove(empty);
 }
 
@@ -178,7 +192,7 @@ TEST(TemplateLaunch, ADeletedWorkingFolderIsNamed) {
     TScopedDirectory inFolder(folder);
     std::filesystem::remove(folder);
     try {
-      LaunchWordTemplate("KT5101", NoPrinter);
+      LaunchWordTemplate("KT5101");
       ADD_FAILURE() << "no failure in a deleted folder";
     } catch (const std::runtime_error& error) {
       EXPECT_STREQ(error.what(), ("Рабочая папка программы удалена: " + folder).c_str());
@@ -200,7 +214,7 @@ TEST(TemplateLaunch, AWorkingFolderTooDeepForThePathIsNamed) {
   }
   const std::string expected = ToUtf8(TemplatePath(CurrentDirectory(), "KT5101"));
   try {
-    LaunchWordTemplate("KT5101", NoPrinter);
+    LaunchWordTemplate("KT5101");
     ADD_FAILURE() << "no failure for a path of " << expected.size() << " bytes";
   } catch (const TAutomationException& error) {
     EXPECT_EQ(error.what(), "Путь к файлу шаблона слишком длинный для системы: " + expected);
@@ -230,7 +244,7 @@ TEST(TemplateLaunch, ThePrintersCorrectionChoosesTheDocument) {
   };
   for (const auto& c : cases) {
     TRecordingServer server;
-    ASSERT_TRUE(LaunchWordTemplate("KT5106", CorrectionPrinterKey(c.Printer)));
+    ASSERT_TRUE(LaunchWordTemplate("KT5106", c.Printer));
     const std::string path = c.Moved ? CachedDocument("KT5106-r" + std::to_string(c.Moved->RightTenthsMm) + "-d" +
                                                       std::to_string(c.Moved->DownTenthsMm) + ".rtf")
                                      : ExpectedPath("KT5106");

@@ -10,7 +10,7 @@
 #include "app/Catalogue.h"
 #include "app/LabelGrid.h"
 #include "app/preview/SheetPreview.h"
-#include "app/printfit/CorrectedLabelGrid.h"
+#include "app/CorrectedLabelGrid.h"
 
 namespace {
 

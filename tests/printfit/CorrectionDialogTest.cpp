@@ -78,3 +78,19 @@ TEST(CorrectionDialog, AnInvalidValueKeepsItOpenAndSaysWhatIsAcceptedBesideThatF
   EXPECT_EQ(15, dialog.RightTenthsMm());
   EXPECT_EQ(-5, dialog.DownTenthsMm());
 }
+
+TEST(CorrectionDialog, AStoredValueThatCannotBeReadIsSaidAboveTheFields) {
+  TCorrectionDialog plain(nullptr, "P", 0, 0);
+  EXPECT_FALSE(plain.StoredProblem->Visible());
+
+  const std::string problem = "файл /home/u/.config/TavreloPrint/print-correction не в формате программы";
+  TCorrectionDialog dialog(nullptr, "P", 0, 0, problem);
+  EXPECT_TRUE(dialog.StoredProblem->Visible());
+  EXPECT_EQ("Сохранённая поправка не прочитана: " + problem + ". Поля начинаются с 0.",
+            dialog.StoredProblem->Caption());
+  // The line is whole inside the dialog and above the fields, which keep their order below it.
+  EXPECT_LE(dialog.StoredProblem->Left() + dialog.StoredProblem->Width(), dialog.ClientWidth());
+  EXPECT_LE(dialog.StoredProblem->Top() + dialog.StoredProblem->Height(), dialog.RightEdit->Top());
+  EXPECT_EQ(dialog.RightEdit->Top() - plain.RightEdit->Top(), dialog.OkButton->Top() - plain.OkButton->Top());
+  EXPECT_LE(dialog.OkButton->Left() + dialog.OkButton->Width(), dialog.ClientWidth());
+}

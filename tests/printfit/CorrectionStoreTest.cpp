@@ -1,8 +1,10 @@
-// The stored corrections: round trip per printer, and files that are damaged or not ours.
+// The stored corrections: round trip per printer, files edited on Windows, and files that are
+// damaged or not ours, which are kept and named rather than dropped.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 #include "app/printfit/CorrectionStore.h"
 #include "tests/automation/ScopedEnvironment.h"
@@ -23,6 +25,10 @@ class CorrectionStore : public testing::Test {
   void Write(const std::string& bytes) {
     fs::create_directories(File.parent_path());
     std::ofstream(File, std::ios::binary) << bytes;
+  }
+  static std::string Bytes(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
   }
 };
 
@@ -78,12 +84,71 @@ TEST_F(CorrectionStore, DamagedOrForeignContentReadsAsZero) {
     EXPECT_EQ(LoadCorrection("Office_Laser"), TPrintCorrection{}) << c.What;
   }
 
-  // A damaged line costs only its own printer; saving drops it and keeps the sound ones.
-  Write(Header + "zz 1 Office_Laser\n7 8 Home\n");
+  // A damaged line costs only its own printer; saving another keeps it as it is, and saving its
+  // own printer replaces it.
+  Write(Header + "zz 1 Office_Laser\n7 8 Home\n%G1 unreadable line\n");
   EXPECT_EQ(LoadCorrection("Home"), (TPrintCorrection{7, 8}));
+  SaveCorrection("Work", {3, 4});
+  EXPECT_EQ(Bytes(File), Header + "zz 1 Office_Laser\n7 8 Home\n%G1 unreadable line\n3 4 Work\n");
   SaveCorrection("Office_Laser", {3, 4});
-  EXPECT_EQ(LoadCorrection("Office_Laser"), (TPrintCorrection{3, 4}));
-  EXPECT_EQ(LoadCorrection("Home"), (TPrintCorrection{7, 8}));
+  EXPECT_EQ(Bytes(File), Header + "3 4 Office_Laser\n7 8 Home\n%G1 unreadable line\n3 4 Work\n");
+}
+
+TEST_F(CorrectionStore, AFileEditedOnWindowsReadsAsWritten) {
+  const struct {
+    const char* What;
+    std::string Bytes;
+  } cases[] = {
+      {"CRLF line ends", "TavreloPrint print correction 1\r\n15 -5 Office_Laser\r\n7 8 Home\r\n"},
+      {"byte order mark", "\xEF\xBB\xBF" + Header + "15 -5 Office_Laser\n7 8 Home\n"},
+      {"both, no last line end", "\xEF\xBB\xBFTavreloPrint print correction 1\r\n15 -5 Office_Laser\r\n7 8 Home"},
+  };
+  for (const auto& c : cases) {
+    Write(c.Bytes);
+    EXPECT_EQ(LoadStoredCorrection("Office_Laser").Value, (TPrintCorrection{15, -5})) << c.What;
+    EXPECT_EQ(LoadStoredCorrection("Office_Laser").Problem, "") << c.What;
+    SaveCorrection("Work", {1, 2});
+    EXPECT_EQ(Bytes(File), Header + "15 -5 Office_Laser\n7 8 Home\n1 2 Work\n") << c.What;
+  }
+}
+
+TEST_F(CorrectionStore, WhatCannotBeReadIsNamed) {
+  const struct {
+    const char* What;
+    std::string Bytes;
+    std::string Problem;  // for Office_Laser
+  } cases[] = {
+      {"sound", Header + "15 -5 Office_Laser\n", ""},
+      {"nothing stored", Header + "15 -5 Home\n", ""},
+      {"words", Header + "zz 1 Office_Laser\n",
+       "для принтера «Office_Laser» записано «zz 1», а не два целых числа от -100 до 100 (десятые доли миллиметра)"},
+      {"beyond the limit", Header + "101 0 Office_Laser\n",
+       "для принтера «Office_Laser» записано «101 0», а не два целых числа от -100 до 100 (десятые доли миллиметра)"},
+      {"foreign file", "[General]\nOffice_Laser=15 -5\n", "файл " + File.string() + " не в формате программы"},
+  };
+  for (const auto& c : cases) {
+    Write(c.Bytes);
+    EXPECT_EQ(LoadStoredCorrection("Office_Laser").Problem, c.Problem) << c.What;
+  }
+  fs::remove(File);
+  fs::create_directories(File);
+  EXPECT_EQ(LoadStoredCorrection("Office_Laser").Problem, File.string() + " — не файл");
+}
+
+TEST_F(CorrectionStore, AFileNotOursIsKeptAsideNotOverwritten) {
+  const std::string foreign = "[General]\nOffice_Laser=15 -5\n";
+  const std::string other = "TavreloPrint print correction 2\n15 -5 Office_Laser\n";
+  Write(foreign);
+  SaveCorrection("Home", {7, 8});
+  EXPECT_EQ(Bytes(File), Header + "7 8 Home\n");
+  EXPECT_EQ(Bytes(File.string() + ".unreadable"), foreign);
+  // A second one goes beside the first, which stays.
+  Write(other);
+  SaveCorrection("Home", {1, 1});
+  EXPECT_EQ(Bytes(File.string() + ".unreadable"), foreign);
+  EXPECT_EQ(Bytes(File.string() + ".unreadable-2"), other);
+  EXPECT_EQ(LoadCorrection("Home"), (TPrintCorrection{1, 1}));
+  EXPECT_EQ(std::distance(fs::directory_iterator(File.parent_path()), fs::directory_iterator()), 3);
 }
 
 TEST_F(CorrectionStore, UnusableFolderGivesZeroAndASaveErrorToShow) {

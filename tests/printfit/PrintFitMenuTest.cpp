@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <stdexcept>
 #include <thread>
 #include <unistd.h>
 
@@ -16,6 +17,7 @@
 #include "app/printfit/PrintFitMenu.h"
 #include "platform/gui/Application.h"
 #include "platform/gui/BitBtn.h"
+#include "platform/gui/Label.h"
 #include "platform/gui/Edit.h"
 #include "platform/gui/PopupMenu.h"
 #include "platform/gui/RankListBox.h"
@@ -100,6 +102,29 @@ class PrintFitMenu : public testing::Test {
 };
 
 }  // namespace
+
+// The test sheet needs the word processor: while it is busy the item is disabled, and it comes
+// back when the work ends, however it ended; the correction needs none and stays.
+TEST_F(PrintFitMenu, TheTestSheetIsRefusedVisiblyWhileTheWordProcessorIsBusy) {
+  TFakeWidgetSet& widgets = FakeWidgets();
+  for (const bool fails : {false, true}) {
+    EXPECT_TRUE(Menu.Menu().ItemEnabled(0));
+    widgets.HoldBackground = true;
+    ASSERT_TRUE(Application().RunInBackground(
+        [fails] {
+          if (fails) throw std::runtime_error("Файл шаблона не найден");
+        },
+        [] {}));
+    EXPECT_FALSE(Menu.Menu().ItemEnabled(0)) << fails;
+    EXPECT_TRUE(Menu.Menu().ItemEnabled(1)) << fails;
+    ASSERT_EQ(1u, widgets.Background.size());
+    widgets.Background[0].first();
+    widgets.Background[0].second();
+    widgets.Background.clear();
+    widgets.HoldBackground = false;
+    EXPECT_TRUE(Menu.Menu().ItemEnabled(0)) << fails;
+  }
+}
 
 TEST_F(PrintFitMenu, OkStoresForTheDefaultPrinterAndNothingElseStores) {
   std::string title;
@@ -206,4 +231,25 @@ TEST_F(PrintFitMenu, AFailedSaveSaysWhyAndKeepsTheDialogOpenWithTheTypedValues) 
   Application().SetBoxInterceptor(nullptr);
   EXPECT_EQ(1u, boxes.size());
   EXPECT_EQ((TPrintCorrection{15, -5}), LoadCorrection("Office_Laser"));
+}
+
+TEST_F(PrintFitMenu, AStoredCorrectionThatCannotBeReadIsNamedInTheDialogAndKeptAside) {
+  const std::filesystem::path file = Folder / "TavreloPrint" / "print-correction";
+  std::filesystem::create_directories(file.parent_path());
+  std::ofstream(file, std::ios::binary) << "[General]\nOffice_Laser=15 -5\n";
+  EditInDialog([&](TCorrectionDialog& d) {
+    EXPECT_TRUE(d.StoredProblem->Visible());
+    EXPECT_EQ("Сохранённая поправка не прочитана: файл " + file.string() +
+                  " не в формате программы. Поля начинаются с 0.",
+              d.StoredProblem->Caption());
+    EXPECT_EQ("0", d.RightEdit->Text());
+    Retype(*d.RightEdit, "1");
+    d.OkButton->Click();
+  });
+  EXPECT_EQ((TPrintCorrection{10, 0}), LoadCorrection("Office_Laser"));
+  EXPECT_TRUE(std::filesystem::exists(file.string() + ".unreadable"));
+  EditInDialog([](TCorrectionDialog& d) {
+    EXPECT_FALSE(d.StoredProblem->Visible());
+    d.KeyDown(Key(TKey::Escape));
+  });
 }

@@ -4,6 +4,7 @@
 # Usage: AccessibilityTest.sh <TavreloPrint.exe> <accessible_tree_client.exe> [tree dump file]
 set -uo pipefail
 program=$(realpath "$1") client=$(realpath "$2") dump=${3:-}
+source "$(dirname "$0")/../support/Waiting.sh"
 work=$(mktemp -d)
 trap 'kill "$app" 2>/dev/null; rm -rf "$work"' EXIT
 
@@ -15,6 +16,6 @@ cat "$work/errors" >&2
 [ -n "$dump" ] && printf '%s\n' "$output" >"$dump"
 printf '%s\n' "$output"
 # The client closed the window: the program ends by itself.
-for _ in $(seq 50); do kill -0 "$app" 2>/dev/null || break; sleep 0.2; done
-kill -0 "$app" 2>/dev/null && { echo "FAIL: the program still runs after its window was closed" >&2; status=1; }
+ended() { ! kill -0 "$app" 2>/dev/null; }
+waitFor "$patience" ended || { echo "FAIL: the program still runs after its window was closed" >&2; status=1; }
 exit $status

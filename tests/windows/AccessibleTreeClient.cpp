@@ -3,8 +3,9 @@
 // no decorations), then presses Down in the list and waits for the focus and selection events
 // with a WinEvent hook, reading the focused entry's name from each. Then, with real input: the
 // sheet preview under the pointer as a tooltip, the list's context menu found by its popup
-// event, the message dialog its first item ends in, the correction dialog of its second item,
-// and the help page's keys. The program's own child windows carry their names as window texts.
+// event and named, the message dialog its first item ends in, the correction dialog of its
+// second item with the alert and the description of a refused value, and the help page's keys
+// and its links, not visited. The program's own child windows carry their names as window texts.
 // Prints the trees; exit status 0 when every check held. Closes the program at the end.
 // Usage: AccessibleTreeClient.exe
 #include <windows.h>
@@ -21,6 +22,10 @@ namespace {
 const IID AccessibleIid = {0x618736e0, 0x3c3d, 0x11cf, {0x81, 0x0c, 0x00, 0xaa, 0x00, 0x38, 0x9b, 0x71}};
 
 const wchar_t* const Caption = L"TavreloPrint ";
+const wchar_t* const Header = L"Артикул        Размеры (мм)          К-во";
+const wchar_t* const Hint = L"Число от −10 до 10 с шагом 0,1, например 1,5 или -0,5";
+// How long the program may take to answer: many seconds when other work loads the machine.
+const DWORD Patience = 90000;
 int failures = 0;
 
 void Check(bool condition, const std::wstring& what) {
@@ -51,6 +56,7 @@ struct TNode {
   std::wstring Name;
   std::wstring Value;
   std::wstring Action;
+  std::wstring Description;
   int Depth = 0;
 };
 
@@ -66,6 +72,9 @@ TNode Read(IAccessible* object, long id, int depth) {
   SysFreeString(text);
   text = nullptr;
   if (object->get_accDefaultAction(child, &text) == S_OK && text) node.Action = text;
+  SysFreeString(text);
+  text = nullptr;
+  if (object->get_accDescription(child, &text) == S_OK && text) node.Description = text;
   SysFreeString(text);
   VARIANT value;
   VariantInit(&value);
@@ -116,6 +125,7 @@ std::string TreeText(const std::vector<TNode>& nodes) {
   for (const TNode& node : nodes) {
     text += std::string(2 * node.Depth, ' ') + Utf8(RoleText(node.Role)) + " \"" + Utf8(node.Name) + "\"";
     if (!node.Value.empty()) text += " value \"" + Utf8(node.Value) + "\"";
+    if (!node.Description.empty()) text += " description \"" + Utf8(node.Description) + "\"";
     if (node.State) text += " [" + Utf8(StateText(node.State)) + "]";
     if (!node.Action.empty()) text += " action \"" + Utf8(node.Action) + "\"";
     text += "\n";
@@ -152,7 +162,7 @@ void CALLBACK OnWinEvent(HWINEVENTHOOK, DWORD type, HWND window, LONG objectId, 
 
 // Pumps messages until an event of `type` whose name starts with `prefix` came, or time is up.
 bool WaitForEvent(DWORD type, const std::wstring& prefix) {
-  const DWORD end = GetTickCount() + 10000;
+  const DWORD end = GetTickCount() + Patience;
   while (GetTickCount() < end) {
     for (const TEvent& event : events)
       if (event.Type == type && event.Name.compare(0, prefix.size(), prefix) == 0) return true;
@@ -226,7 +236,7 @@ HWND WaitForWindow(DWORD thread, long role, const std::wstring& prefix) {
     const std::wstring* Prefix;
     HWND Found;
   } search{role, &prefix, nullptr};
-  const DWORD end = GetTickCount() + 10000;
+  const DWORD end = GetTickCount() + Patience;
   while (!search.Found && GetTickCount() < end) {
     EnumThreadWindows(
         thread,
@@ -329,7 +339,7 @@ std::wstring FocusedName(DWORD thread) {
 }
 
 bool WaitForFocusName(DWORD thread, const std::wstring& name) {
-  const DWORD end = GetTickCount() + 10000;
+  const DWORD end = GetTickCount() + Patience;
   while (GetTickCount() < end) {
     if (FocusedName(thread) == name) return true;
     Pump(100);
@@ -362,12 +372,19 @@ int CountRole(const std::vector<TNode>& nodes, long role) {
 int wmain() {
   CoInitialize(nullptr);
   HWND window = nullptr;
-  for (int tries = 0; tries < 300 && !(window = FindWindowW(nullptr, Caption)); ++tries) Sleep(100);
-  if (!window) {
-    fwprintf(stderr, L"FAIL: no window titled \"%ls\"\n", Caption);
+  const DWORD shown = GetTickCount() + Patience;
+  while (!((window = FindWindowW(nullptr, Caption)) && IsWindowVisible(window)) && GetTickCount() < shown) Sleep(100);
+  if (!window || !IsWindowVisible(window)) {
+    fwprintf(stderr, L"FAIL: no window titled \"%ls\" shown\n", Caption);
     return 1;
   }
-  Sleep(500);  // the first show's work
+  // Shown, its first show's work done: the create button waits for a choice.
+  const auto ready = [&] {
+    const std::vector<TNode> tree = Tree(window);
+    const TNode* create = Find(tree, ROLE_SYSTEM_PUSHBUTTON, L"Создать шаблон Word");
+    return create && (create->State & STATE_SYSTEM_UNAVAILABLE);
+  };
+  while (!ready() && GetTickCount() < shown) Pump(100);
 
   std::vector<TNode> nodes = Tree(window);
   const std::string before = TreeText(nodes);
@@ -375,7 +392,8 @@ int wmain() {
   Check(!nodes.empty() && nodes[0].Name == Caption, L"the window's object is named by the title");
   Check(Find(nodes, ROLE_SYSTEM_GROUPING, L"Главная страница"), L"the main page is a named grouping");
   Check(Find(nodes, ROLE_SYSTEM_GRAPHIC, L"Tavrelo — самоклеящиеся этикетки"), L"the logo is a named graphic");
-  Check(Find(nodes, ROLE_SYSTEM_STATICTEXT, L"Артикул        Размеры (мм)          К-во"), L"the header is static text");
+  Check(Find(nodes, ROLE_SYSTEM_STATICTEXT, Header), L"the header is static text");
+  Check(Find(nodes, ROLE_SYSTEM_LIST, Header), L"the list is named by its header");
   const TNode* help = Find(nodes, ROLE_SYSTEM_PUSHBUTTON, L"Справка");
   Check(help && !(help->State & STATE_SYSTEM_UNAVAILABLE) && help->Action == L"Нажать", L"«Справка» is a usable push button");
   const TNode* create = Find(nodes, ROLE_SYSTEM_PUSHBUTTON, L"Создать шаблон Word");
@@ -386,8 +404,7 @@ int wmain() {
     if (node.Role == ROLE_SYSTEM_LISTITEM) sixth |= ++items == 6 && node.Name.compare(0, 6, L"KT5106") == 0;
   Check(items == 20 && sixth, L"the list has twenty entries named by their text");
   for (const TNode& node : nodes)
-    Check(node.Role != ROLE_SYSTEM_WHITESPACE && (!node.Name.empty() || node.Role == ROLE_SYSTEM_LIST),
-          L"no decoration in the tree: " + RoleText(node.Role));
+    Check(node.Role != ROLE_SYSTEM_WHITESPACE && !node.Name.empty(), L"no decoration in the tree: " + RoleText(node.Role));
 
   DWORD process = 0;
   const DWORD thread = GetWindowThreadProcessId(window, &process);
@@ -425,7 +442,7 @@ int wmain() {
   const HWINEVENTHOOK focusHook =
       SetWinEventHook(EVENT_OBJECT_FOCUS, EVENT_OBJECT_FOCUS, nullptr, OnWinEvent, process, 0, WINEVENT_OUTOFCONTEXT);
   Mouse(x, y, MOUSEEVENTF_RIGHTDOWN, MOUSEEVENTF_RIGHTUP);
-  Check(WaitForEvent(EVENT_SYSTEM_MENUPOPUPSTART, L""), L"the menu raises its popup event");
+  Check(WaitForEvent(EVENT_SYSTEM_MENUPOPUPSTART, L"Артикул KT51"), L"the menu raises its popup event, named «Артикул …»");
   if (ShownWindow(thread, ROLE_SYSTEM_MENUPOPUP, L"", L"the menu is a popup menu", "the list's context menu", nodes))
     Check(CountRole(nodes, ROLE_SYSTEM_MENUITEM) == 2 && Find(nodes, ROLE_SYSTEM_MENUITEM, L"Пробный лист на обычной бумаге") &&
               Find(nodes, ROLE_SYSTEM_MENUITEM, L"Поправка печати…"),
@@ -442,7 +459,7 @@ int wmain() {
     Check(Find(nodes, ROLE_SYSTEM_STATICTEXT, L"Не могу запустить MS Word"), L"the message dialog's text is static text");
     Check(Find(nodes, ROLE_SYSTEM_PUSHBUTTON, L"OK"), L"the message dialog's button is a push button");
     PostMessageW(message, WM_COMMAND, IDOK, 0);
-    for (int tries = 0; tries < 100 && IsWindowVisible(message); ++tries) Pump(100);
+    for (const DWORD end = GetTickCount() + Patience; IsWindowVisible(message) && GetTickCount() < end;) Pump(100);
   }
 
   // The correction dialog of the menu's second item, announced as a dialog when it starts and ends.
@@ -470,8 +487,25 @@ int wmain() {
     // The focused field is the native one: it answers with the field's object.
     Check(WaitForFocusName(thread, L"Сдвиг вправо, мм"), L"the focused field is named by its label: " + FocusedName(thread));
     CheckWindowTexts(correction);
+
+    // A value it refuses: the error line is an alert, raised as it shows, that describes its field.
+    events.clear();
+    const HWINEVENTHOOK alertHook =
+        SetWinEventHook(EVENT_SYSTEM_ALERT, EVENT_SYSTEM_ALERT, nullptr, OnWinEvent, process, 0, WINEVENT_OUTOFCONTEXT);
+    const HWND field = FocusedWindow(thread);
+    for (const wchar_t letter : std::wstring(L"abc")) PostMessageW(field, WM_CHAR, letter, 1);
+    PressKey(thread, VK_RETURN);
+    Check(WaitForEvent(EVENT_SYSTEM_ALERT, Hint), L"the refused value raises an alert with the error line's text");
+    UnhookWinEvent(alertHook);
+    nodes = Tree(correction);
+    std::printf("\n# the correction dialog after a refused value\n%s", TreeText(nodes).c_str());
+    const TNode* right = Find(nodes, ROLE_SYSTEM_TEXT, L"Сдвиг вправо, мм");
+    const TNode* down = Find(nodes, ROLE_SYSTEM_TEXT, L"Сдвиг вниз, мм");
+    Check(right && right->Value == L"abc" && right->Description == Hint, L"the refused field is described by its error line");
+    Check(down && down->Description.empty(), L"the accepted field has no description");
+    Check(Find(nodes, ROLE_SYSTEM_ALERT, Hint), L"the error line is an alert");
     PressKey(thread, VK_ESCAPE);
-    for (int tries = 0; tries < 100 && IsWindowVisible(correction); ++tries) Pump(100);
+    for (const DWORD end = GetTickCount() + Patience; IsWindowVisible(correction) && GetTickCount() < end;) Pump(100);
     Check(!IsWindowVisible(correction), L"Esc closes the correction dialog");
     // The window may be gone by the time its name is asked: the event is known by its window.
     Check(WaitForEvent(EVENT_SYSTEM_DIALOGEND, L"") &&
@@ -495,6 +529,9 @@ int wmain() {
   Check(Find(nodes, ROLE_SYSTEM_GROUPING, L"Справка") && !Find(nodes, ROLE_SYSTEM_GROUPING, L"Главная страница"),
         L"the help page replaces the main page");
   Check(CountRole(nodes, ROLE_SYSTEM_LINK) == 2, L"the help page has two links");
+  Check(std::none_of(nodes.begin(), nodes.end(),
+                     [](const TNode& node) { return node.Role == ROLE_SYSTEM_LINK && (node.State & STATE_SYSTEM_TRAVERSED); }),
+        L"no link is visited before use");
   std::vector<std::wstring> links;
   for (const TNode& node : nodes)
     if (node.Role == ROLE_SYSTEM_LINK) links.push_back(node.Name);
@@ -504,7 +541,7 @@ int wmain() {
   }
   CheckWindowTexts(window);
   PressKey(thread, VK_ESCAPE);
-  const DWORD end = GetTickCount() + 10000;
+  const DWORD end = GetTickCount() + Patience;
   while (!Find(Tree(window), ROLE_SYSTEM_GROUPING, L"Главная страница") && GetTickCount() < end) Pump(100);
   Check(Find(Tree(window), ROLE_SYSTEM_GROUPING, L"Главная страница"), L"Esc returns to the main page");
 

@@ -37,7 +37,13 @@ std::string Describe(const VARIANTARG& value) {
 
 class TJournal {
  public:
-  explicit TJournal(std::wstring path) : FPath(std::move(path)) {}
+  explicit TJournal(std::wstring path, int rejections = 0) : FPath(std::move(path)), FRejections(rejections) {}
+  // Whether this call is turned away as busy; journalled as such.
+  bool Rejects(const std::string& call) {
+    if (FRejections.fetch_sub(1) <= 0) return false;
+    Add("Rejected " + call);
+    return true;
+  }
   void Add(const std::string& line) {
     std::lock_guard<std::mutex> lock(FMutex);
     std::ofstream(FPath.c_str(), std::ios::app | std::ios::binary) << line << '\n';
@@ -46,6 +52,7 @@ class TJournal {
  private:
   std::wstring FPath;
   std::mutex FMutex;
+  std::atomic<int> FRejections;
 };
 
 HRESULT STDMETHODCALLTYPE FillInDescription(EXCEPINFO* info) {
@@ -88,6 +95,7 @@ class TRecorderObject final : public IDispatch {
   HRESULT STDMETHODCALLTYPE GetTypeInfo(UINT, LCID, ITypeInfo**) override { return E_NOTIMPL; }
 
   HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID, LPOLESTR* names, UINT count, LCID locale, DISPID* ids) override {
+    if (FJournal->Rejects("GetIDsOfNames " + Utf8(names[0]))) return RPC_E_CALL_REJECTED;
     FJournal->Add("GetIDsOfNames " + Utf8(names[0]) + " count=" + std::to_string(count) + " locale=" + Hex(locale));
     for (std::size_t i = 0; i < FMembers.size(); ++i) {
       if (lstrcmpiW(FMembers[i].c_str(), names[0]) == 0) {
@@ -103,6 +111,7 @@ class TRecorderObject final : public IDispatch {
                                    EXCEPINFO* exception, UINT*) override {
     if (id < 1 || static_cast<std::size_t>(id) > FMembers.size()) return DISP_E_MEMBERNOTFOUND;
     const std::wstring& member = FMembers[id - 1];
+    if (FJournal->Rejects("Invoke " + Utf8(member.c_str()))) return RPC_E_CALL_REJECTED;
     std::string line = "Invoke " + Utf8(member.c_str()) + " locale=" + Hex(locale) + " flags=" + std::to_string(flags) + " args=[";
     for (UINT i = 0; i < params->cArgs; ++i) line += (i ? ", " : "") + Describe(params->rgvarg[i]);
     line += "] named=[";
@@ -183,7 +192,7 @@ class TRecorderFactory final : public IClassFactory {
 }  // namespace
 
 IClassFactory* NewRecorderFactory(const std::wstring& journalPath, const TRecorderBehaviour& behaviour) {
-  return new TRecorderFactory(std::make_shared<TJournal>(journalPath), behaviour);
+  return new TRecorderFactory(std::make_shared<TJournal>(journalPath, behaviour.RejectFirst), behaviour);
 }
 
 HANDLE RecorderObjectsGoneEvent() {

@@ -4,7 +4,8 @@
 # Cyrillic letters and spaces, checks what it put there and what Add or Remove Programs shows,
 # runs the black-box test against the installed program started from its shortcut, checks that
 # neither installer nor uninstaller goes on while the program runs, and that installing and
-# uninstalling leaves no file, folder or registry key behind.
+# uninstalling leaves no file, folder or registry key behind: the folders it made go once empty,
+# the program's run-time documents go, the user's stored print correction stays.
 # Runs in the prefix named by WINEPREFIX, on the display named by DISPLAY.
 # Usage: NsisInstallerTest.sh <cpack> <build dir> <version> <source Shablons folder>
 #        <ProgramBlackBoxTest.sh> <word_recorder_server.exe> <window_probe.exe> <argument_recorder.exe>
@@ -59,11 +60,14 @@ expectReg() {
 # /D and _?= take the rest of the command line, spaces included, unquoted and last; wine would
 # quote them as one argument, cmd passes the line as it is.
 run() { (cd "$(dirname "$1")" && wine cmd /c "$(basename "$1") $2"); }
-# The uninstaller copies itself out of the folder and returns at once; the copy removes the folder.
+# The uninstaller copies itself out of the folder and returns at once; the copy removes the folder
+# and, last, the program's entry in Add or Remove Programs.
+gone() { [ ! -e "$1" ]; }
+unregistered() { [ -z "$(regValue DisplayName)" ]; }
 uninstall() {
   run "$folder/Uninstall.exe" "/S" || fail "uninstaller exited with $?"
-  for _ in $(seq 600); do [ -e "$folder" ] || return 0; sleep 0.1; done
-  fail "the install folder is still there a minute after uninstalling: $(find "$folder" | tr '\n' ' ')"
+  waitFor "$patience" gone "$folder" || fail "the install folder is still there: $(find "$folder" | tr '\n' ' ')"
+  waitFor "$patience" unregistered || fail "uninstall entry left behind"
 }
 # The prefix's files and registry keys, to compare before installing and after uninstalling.
 snapshot() {
@@ -117,7 +121,7 @@ fi
 
 # While the program runs, a silent installer or uninstaller gives up and leaves it as it is.
 (cd "$folder" && exec wine "$program" >/dev/null 2>&1) &
-if probe wait 'TavreloPrint ' 20 >/dev/null; then
+if probe wait 'TavreloPrint ' "$patience" >/dev/null; then
   status=0
   run "$installer" "/S /D=$winFolder" || status=$?
   [ "$status" -eq 2 ] || fail "the installer went on while the program ran (exit $status)"
@@ -132,17 +136,49 @@ fi
 wait
 uninstall
 [ ! -e "$shortcut" ] || fail "the Start-menu shortcut is left behind"
-[ -z "$(regValue DisplayName)" ] || fail "uninstall entry left behind"
 
-# Install and uninstall again on a prefix as it was: everything installed goes with the program.
-snapshot "$work/before"
-run "$installer" "/S /D=$winFolder" || fail "installer exited with $?"
-uninstall
-snapshot "$work/after"
-leftFiles=$(comm -13 "$work/before.files" "$work/after.files")
-[ -z "$leftFiles" ] || fail "files or folders left behind: $leftFiles"
-leftKeys=$(comm -13 "$work/before.keys" "$work/after.keys")
-[ -z "$leftKeys" ] || fail "registry keys left behind: $leftKeys"
+# Install and uninstall again on a prefix as it was, into a folder whose parent the installer
+# makes, with what the program leaves for the user: the run-time documents and a stored print
+# correction. Everything installed goes with the program, the documents too, and the parent when
+# nothing else is in it; the correction is the user's and stays.
+madeParent='C:\Мои программы'
+winFolder="$madeParent\TavreloPrint"
+folder=$(winepath -u "$winFolder")
+parent=$(winepath -u "$madeParent")
+documents="$(winepath -u "$(wine cmd /c echo '%LOCALAPPDATA%' | tr -d '\r')")/TavreloPrint"
+correctionKey='HKCU\Software\TavreloPrint\Print correction'
+# case | a file of the user's beside the install folder
+cases=(
+  "the parent left empty|"
+  "the parent holding the user's file|Заметки.txt"
+)
+for row in "${cases[@]}"; do
+  IFS='|' read -r name userFile <<<"$row"
+  snapshot "$work/before"
+  [ ! -e "$parent" ] || fail "$name: $madeParent is there before installing"
+  run "$installer" "/S /D=$winFolder" || fail "$name: installer exited with $?"
+  [ -f "$folder/TavreloPrint.exe" ] || fail "$name: nothing installed in $winFolder"
+  mkdir -p "$documents"
+  echo '{\rtf1}' >"$documents/KT5106-15-5.rtf"
+  wineReg add "$correctionKey" /v 'Test Printer' /d '15 -5' /f
+  [ -z "$userFile" ] || echo "мои записи" >"$parent/$userFile"
+  uninstall
+  if [ -z "$userFile" ]; then
+    gone "$parent" || fail "$name: $madeParent is left: $(find "$parent" | tr '\n' ' ')"
+  else
+    [ -f "$parent/$userFile" ] || fail "$name: the user's $userFile went"
+  fi
+  gone "$documents" || fail "$name: the run-time documents are left: $(find "$documents" | tr '\n' ' ')"
+  wine reg query "$correctionKey" /v 'Test Printer' 2>/dev/null | grep -q '15 -5' ||
+    fail "$name: the stored correction went"
+  wine reg delete 'HKCU\Software\TavreloPrint' /f >/dev/null 2>&1 || true
+  rm -rf "$parent"
+  snapshot "$work/after"
+  leftFiles=$(comm -13 "$work/before.files" "$work/after.files")
+  [ -z "$leftFiles" ] || fail "$name: files or folders left behind: $leftFiles"
+  leftKeys=$(comm -13 "$work/before.keys" "$work/after.keys")
+  [ -z "$leftKeys" ] || fail "$name: registry keys left behind: $leftKeys"
+done
 
 [ "$failures" -eq 0 ] || exit 1
 echo "installer $(basename "$installer"): all checks passed"

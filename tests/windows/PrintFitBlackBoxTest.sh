@@ -2,7 +2,8 @@
 # Black-box test of the print correction under Wine on the X display in DISPLAY: the list's
 # context menu on row 6, the correction dialog typed into with xdotool, the correction kept in the
 # prefix's own HKCU, and what the recording Word.Application server is handed: a generated
-# document for a correction, the article's template again for none, and a test sheet.
+# document for a correction, the article's template again for none, and a test sheet; the window
+# closed over the open dialog ends the program.
 # Usage: PrintFitBlackBoxTest.sh <TavreloPrint.exe> <word_recorder_server.exe> <window_probe.exe>
 #        <Shablons folder> [<folder for screenshots>]
 program=$(realpath "$1") recorder=$(realpath "$2") probe=$(realpath "$3") templates=$(realpath "$4")
@@ -28,50 +29,57 @@ folder=$work/Labels
 mkdir -p "$folder"
 cp -r "$templates" "$folder/Shablons"
 (cd "$folder" && exec wine "$program" >/dev/null 2>&1) &
-shown=$(probe wait "$caption" 20) || { fail "no window titled '$caption'"; exit 1; }
+programPid=$!
+shown=$(probe wait "$caption" "$patience") || { fail "no window titled '$caption'"; exit 1; }
 originX=$(echo "$shown" | cut -d' ' -f5) originY=$(echo "$shown" | cut -d' ' -f6)
 
 # The Documents.Add calls recorded so far, one path a line.
 added() { grep -F 'Invoke Add' "$journal" 2>/dev/null | sed -n 's/.*args=\[VT_BSTR \(.*\)\] named=.*/\1/p'; }
-waitForAdds() { for _ in $(seq 100); do [ "$(added | wc -l)" -ge "$1" ] && return 0; sleep 0.2; done; return 1; }
-# Right-click on row 6, then the menu's item $1 (1 or 2) by Down and Return.
+addsAtLeast() { [ "$(added | wc -l)" -ge "$1" ]; }
+waitForAdds() { waitFor "$patience" addsAtLeast "$1"; }
+# Right-click on row 6, then the menu's item $1 (1 or 2) by Down and Return once the menu shows
+# (its face where it opens, at the pointer).
 # With a name, the open menu is photographed into the screenshots' folder.
 shot() { [ -z "$shots" ] || [ -z "${1:-}" ] || /usr/bin/import -window root "$shots/$1"; }
 menuItem() {
   xdotool mousemove $((originX + 100)) $((originY + 216)) click 3
-  sleep 0.8
+  expectPixel 104 220 "250 250 250" "the menu over row 6"
   shot "${2:-}"
   for _ in $(seq "$1"); do xdotool key Down; done
   xdotool key Return
 }
+dialogShown() { dialog=$(xdotool search --onlyvisible --name '^Поправка печати — ' | head -1) && [ -n "$dialog" ]; }
+dialogGone() { ! xdotool search --onlyvisible --name '^Поправка печати — ' >/dev/null; }
+# Waits for the correction dialog and sets dialogTitle.
+waitForDialog() {
+  waitFor "$patience" dialogShown || { fail "no correction dialog"; return 1; }
+  dialogTitle=$(xdotool getwindowname "$dialog")
+}
+stored() { wine reg query "$store" /s 2>/dev/null | grep -q "$1"; }
 # The correction dialog: waits for it, types both values and presses Return.
 correct() {
-  local dialog
-  dialog=$(xdotool search --sync --onlyvisible --name '^Поправка печати — ' | head -1)
-  dialogTitle=$(xdotool getwindowname "$dialog")
+  waitForDialog || return 0
   xdotool type --delay 50 -- "$1"
   xdotool key Tab
   xdotool type --delay 50 -- "$2"
-  sleep 0.3
   shot "${3:-}"
   xdotool key Return
-  sleep 0.5
-  xdotool search --onlyvisible --name '^Поправка печати — ' >/dev/null && fail "Return left the dialog open"
-  return 0
+  waitFor "$patience" dialogGone || fail "Return left the dialog open"
 }
-create() { xdotool mousemove $((originX + 383)) $((originY + 308)) click 1; sleep 0.5; }
+create() { xdotool mousemove $((originX + 383)) $((originY + 308)) click 1; }
 
 # A value out of range keeps the dialog open with its error line; Escape then stores nothing.
 menuItem 2 wine-context-menu.png
-xdotool search --sync --onlyvisible --name "^Поправка печати — " >/dev/null
+waitForDialog
 xdotool type --delay 50 -- "12"
 xdotool key Return
-sleep 0.5
-xdotool search --onlyvisible --name '^Поправка печати — ' >/dev/null || fail "an out-of-range value closed the dialog"
+# Wine reads the title from the command line in the locale's character set.
+LC_ALL=C.UTF-8 probe ink "$dialogTitle" 0 0 1000 1000 192 0 0 "$patience" >/dev/null ||
+  fail "an out-of-range value showed no error line"
+dialogShown || fail "an out-of-range value closed the dialog"
 shot wine-correction-error.png
 xdotool key Escape
-sleep 0.5
-xdotool search --onlyvisible --name '^Поправка печати — ' >/dev/null && fail "Escape left the dialog open"
+waitFor "$patience" dialogGone || fail "Escape left the dialog open"
 wine reg query "$store" /s >/dev/null 2>&1 && fail "Escape stored: $(wine reg query "$store" /s 2>&1 | tr -d '\r')"
 
 menuItem 2
@@ -80,7 +88,7 @@ case "$dialogTitle" in
   "Поправка печати — любой принтер" | "Поправка печати — "?*) ;;
   *) fail "dialog title '$dialogTitle'" ;;
 esac
-wine reg query "$store" /s 2>/dev/null | grep -q '15 -5' || fail "stored: $(wine reg query "$store" /s 2>&1 | tr -d '\r')"
+waitFor "$patience" stored '15 -5' || fail "stored: $(wine reg query "$store" /s 2>&1 | tr -d '\r')"
 create
 waitForAdds 1 || fail "create with a correction: nothing added"
 document=$(added | sed -n 1p)
@@ -99,6 +107,7 @@ done
 
 menuItem 2
 correct "0" "0"
+waitFor "$patience" stored '0 0' || fail "stored: $(wine reg query "$store" /s 2>&1 | tr -d '\r')"
 create
 waitForAdds 2 || fail "create without a correction: nothing added"
 [ "$(added | sed -n 2p)" = "$(winepath -w "$folder")\\Shablons\\KT5106.dot" ] ||
@@ -111,8 +120,15 @@ sheet=$(added | sed -n 3p)
 # Its outlines and marks are drawn shapes, which no template has.
 grep -qF '{\shp{' "$(winepath -u "$sheet")" 2>/dev/null || fail "the test sheet $sheet has no outlines"
 
+# The main window closed (WM_CLOSE, as the taskbar's «Закрыть окно» sends it) while the correction
+# dialog is open: the dialog goes with it and the program ends.
+menuItem 2
+waitForDialog
 probe close "$caption" >/dev/null
-probe gone "$caption" 10 || fail "the window did not close"
+probe gone "$caption" "$patience" || fail "the window did not close"
+programEnded() { ! kill -0 "$programPid" 2>/dev/null; }
+waitFor "$patience" programEnded || fail "the program ran on after its window was closed over the dialog"
+dialogGone || fail "the dialog stayed"
 wait || fail "the program exited with $?"
 [ "$failures" -eq 0 ] || exit 1
 echo "print correction: all checks passed"

@@ -43,29 +43,31 @@ start() {
   (cd "$1" && exec wine "$program" >/dev/null 2>&1) &
   programPid=$!
   local shown
-  shown=$(probe wait "$caption" 20) || { fail "no window titled '$caption'"; return 1; }
+  shown=$(probe wait "$caption" "$patience") || { fail "no window titled '$caption'"; return 1; }
   [ "$(echo "$shown" | cut -d' ' -f2,3)" = "$clientSize" ] || fail "client area: $shown"
   originX=$(echo "$shown" | cut -d' ' -f5) originY=$(echo "$shown" | cut -d' ' -f6)
 }
 stop() {
   probe close "$caption" >/dev/null
-  probe gone "$caption" 10 || fail "the window did not close"
+  probe gone "$caption" "$patience" || fail "the window did not close"
   wait || fail "the program exited with $?"
 }
-click() { xdotool mousemove $((originX + $1)) $((originY + $2)) click 1; sleep 0.5; }
+# Input is not waited on: what it does is, by the check that follows it.
+click() { xdotool mousemove $((originX + $1)) $((originY + $2)) click 1; }
 # The same at a logical point, whatever the density.
-click_() { xdotool mousemove $(screenAt "$1" "$2") click 1; sleep 0.5; }
+click_() { xdotool mousemove $(screenAt "$1" "$2") click 1; }
 # Moves the pointer off the window, so that no hot-tracking colours what is read.
-away() { xdotool mousemove 0 0; sleep 0.4; }
-expectPixel() {
-  local seen
-  seen=$(probe pixel "$caption" "$1" "$2")
-  [ "$seen" = "$3" ] || fail "$4: pixel ($1, $2) is '$seen', not '$3'"
+away() { xdotool mousemove 0 0; }
+# Rests the pointer on a client point, moved there even when it is already there.
+restOn() {
+  xdotool mousemove $((originX + $1 - 1)) $((originY + $2))
+  xdotool mousemove $((originX + $1)) $((originY + $2))
 }
-# The recorder's journal must hold the exact path of the article's template.
+helpShown() { expectPixel 100 216 "$panelColour" "${1:-help page} where the list was"; }
+# The recorder's journal must hold the exact path of the article's template, once the call ended.
 expectTemplate() {
   local folder=$1 journal=$2 article=$3
-  for _ in $(seq 50); do grep -q 'Invoke Add' "$journal" 2>/dev/null && break; sleep 0.2; done
+  waitFor "$patience" settled "$journal" || fail "from '$folder': the call did not end"
   local expected
   expected="VT_BSTR $(winepath -w "$folder")\\Shablons\\$article.dot"
   grep -F 'Invoke Add' "$journal" | grep -qF "args=[$expected]" ||
@@ -89,40 +91,24 @@ helpInkRights() {
   done
   echo "$rights"
 }
-# Waits up to 10 s for a shown window whose name matches; prints its id.
-shownWindow() {
-  local id
-  for _ in $(seq 50); do
-    id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1) && [ -n "$id" ] && { echo "$id"; return 0; }
-    sleep 0.2
-  done
-  return 1
+# Waits for a shown window whose name matches; prints its id.
+windowNamed() { found=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1) && [ -n "$found" ]; }
+shownWindow() { waitFor "$patience" windowNamed "$1" && echo "$found"; }
+noWindowNamed() { ! xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; }
+# Waits for a popup of the program no higher than $1 (the menu) or at least that high (the
+# preview) with -$1; prints it as "x y w h".
+popupSized() {
+  found=$(probe popup-rects "$caption" | awk -v limit="$1" '(limit > 0 && $4 <= limit) || (limit < 0 && $4 >= -limit)' |
+    head -1) && [ -n "$found" ]
 }
-# Waits up to 10 s for a popup of the program no higher than $1 (the menu) or at least that high
-# (the preview) with -$1; prints it as "x y w h".
-waitPopup() {
-  local rects
-  for _ in $(seq 50); do
-    rects=$(probe popup-rects "$caption" | awk -v limit="$1" '(limit > 0 && $4 <= limit) || (limit < 0 && $4 >= -limit)')
-    [ -n "$rects" ] && { echo "$rects" | head -1; return 0; }
-    sleep 0.2
-  done
-  return 1
-}
-# Waits up to 5 s for a client pixel's colour.
-waitPixel() {
-  for _ in $(seq 25); do
-    [ "$(probe pixel "$caption" "$1" "$2")" = "$3" ] && return 0
-    sleep 0.2
-  done
-  fail "$4: pixel ($1, $2) is '$(probe pixel "$caption" "$1" "$2")', not '$3'"
-}
+waitPopup() { waitFor "$patience" popupSized "$1" && echo "$found"; }
 
 # Row 6 and the create button, with the mouse.
 createFromRow6() {
   local journal=$work/journal-$RANDOM.log
   registerRecorder "$journal"
   click 100 216
+  expectPixel 268 216 "$highlight" "row 6 clicked"
   click 383 308
   expectTemplate "$1" "$journal" KT5106
   unregisterRecorder
@@ -132,6 +118,7 @@ createFromRow7ByKeys() {
   local journal=$work/journal-$RANDOM.log
   registerRecorder "$journal"
   click 100 216
+  expectPixel 268 216 "$highlight" "row 6 clicked"
   xdotool key Down
   xdotool key Tab
   xdotool key Return
@@ -150,39 +137,51 @@ else
 fi
 away
 # "Артикул" in the column header, between its frame lines.
-headerInk=$(probe ink "$caption" 6 91 80 111 255 255 0) || fail "no header text"
+headerInk=$(probe ink "$caption" 6 91 80 111 255 255 0 "$patience") || fail "no header text"
 expectPixel 10 20 "$bandColour" "band"
 expectPixel 10 60 "$panelColour" "main panel"
 expectPixel 10 405 "$windowColour" "window"
 expectPixel 300 280 "244 244 240" "disabled create button's face"
 expectPixel 100 216 "255 255 255" "row 6 before the click"
 # Resting on row 6 shows its sheet preview beside the pointer; the click on it hides the preview.
-xdotool mousemove $((originX + 100)) $((originY + 216)); sleep 0.1
-xdotool mousemove $((originX + 101)) $((originY + 216)); sleep 1.5
+restOn 101 216
 expectPixel 105 239 "255 255 225" "sheet preview beside the pointer"
 createFromRow6 "$folder"
 away
 expectPixel 105 239 "255 255 255" "row 7 once the preview is hidden"
 expectPixel 268 216 "$highlight" "row 6 selected"
 xdotool mousemove $((originX + 383)) $((originY + 330))
-sleep 0.4
 expectPixel 294 273 "0 0 128" "create button's hot-track frame"
-reflection=$(probe reflection "$caption" 15 2 0xA05003) || fail "reflection: $reflection"
+reflection=$(probe reflection "$caption" 15 2 0xA05003 "$patience") || fail "reflection: $reflection"
 
 # Another window over the list's bottom and the button, the rows the reflection mirrors: a click
-# on row 12 where the list shows is reflected as the uncovered window will show it.
+# on row 12 where the list shows is reflected as the uncovered window shows it.
 reflectionRows="347 399"
-probe cover $((originX + 150)) $((originY + 280)) 320 60 3000 &
-cover=$!
-sleep 1
+reflected() {
+  reflection=$(probe reflection "$caption" 15 2 0xA05003 "$patience") || fail "reflection with $1: $reflection"
+}
 click 60 330
 away
-covered=$(probe rows "$caption" $reflectionRows)
-wait "$cover"
-sleep 0.5
-[ "$(probe rows "$caption" $reflectionRows)" = "$covered" ] || fail "the reflection changed when the cover went away"
-reflection=$(probe reflection "$caption" 15 2 0xA05003) || fail "reflection after the cover: $reflection"
+expectPixel 268 330 "$highlight" "row 12 selected"
+reflected "row 12 selected"
+uncovered=$(probe rows "$caption" $reflectionRows)
 click 100 216
+away
+expectPixel 268 216 "$highlight" "row 6 selected again"
+reflected "row 6 selected again"
+probe cover $((originX + 150)) $((originY + 280)) 320 60 "$(winepath -w "$work/uncover")" &
+cover=$!
+probe wait 'window probe cover' "$patience" >/dev/null || fail "the cover did not show"
+click 60 330
+away
+probe rows "$caption" $reflectionRows "$uncovered" "$patience" >/dev/null ||
+  fail "under the cover, row 12 selected is reflected otherwise than uncovered"
+touch "$work/uncover"
+wait "$cover"
+reflected "the cover gone"
+[ "$(probe rows "$caption" $reflectionRows)" = "$uncovered" ] || fail "the reflection changed when the cover went away"
+click 100 216
+expectPixel 268 216 "$highlight" "row 6 before the help page"
 
 # The help page, its links, and back.
 opened=$work/opened.txt
@@ -192,10 +191,14 @@ for scheme in "${schemes[@]}"; do
   wineReg add "HKLM\\Software\\Classes\\$scheme\\shell\\open\\command" /ve \
     /d "\"$(winepath -w "$opener")\" \"$(winepath -w "$opened")\" \"%1\"" /f
 done
+# Each address is opened before the next link is clicked: the two openers race otherwise.
+openedAtLeast() { [ "$(wc -l 2>/dev/null <"$opened" || echo 0)" -ge "$1" ]; }
 click 442 28
+helpShown
 click 110 358
+waitFor "$patience" openedAtLeast 1 || fail "the first link opened nothing"
 click 110 382
-for _ in $(seq 25); do [ "$(wc -l <"$opened" 2>/dev/null || echo 0)" -ge 2 ] && break; sleep 0.2; done
+waitFor "$patience" openedAtLeast 2 || fail "the second link opened nothing"
 [ "$(tr -d '\r\357\273\277' <"$opened" 2>/dev/null | tr '\n' ' ')" = "https://www.example.com/tavreloprint mailto:support@example.com " ] ||
   fail "the links opened: $(cat "$opened" 2>/dev/null || echo nothing)"
 away
@@ -210,19 +213,20 @@ expectPixel 268 216 "$highlight" "row 6 after the help page"
 # the X focus from Wine's windows.
 click 442 28
 away
+helpShown
 xdotool key Escape
-sleep 0.5
-away
 expectPixel 268 216 "$highlight" "row 6 after Esc on the help page"
 tabs=Tab
 for link in https://www.example.com/tavreloprint mailto:support@example.com; do
   lines=$(($(wc -l <"$opened") + 1))
   click 442 28
   away
+  helpShown "help page before $tabs"
   xdotool key $tabs Return
-  for _ in $(seq 25); do [ "$(wc -l <"$opened")" -ge $lines ] && break; sleep 0.2; done
+  waitFor "$patience" openedAtLeast $lines || fail "$tabs, Enter opened nothing"
   [ "$(tr -d '\r\357\273\277' <"$opened" | tail -n 1)" = "$link" ] || fail "$tabs, Enter opened: $(tail -n 1 "$opened")"
   click 442 28
+  expectPixel 268 216 "$highlight" "row 6 after $tabs, Enter on the help page"
   tabs="$tabs Tab"
 done
 away
@@ -231,20 +235,18 @@ reflection=$(probe reflection "$caption" 15 2 0xA05003) || fail "reflection afte
 
 # Without a word processor: the message dialog, which Enter closes.
 click 383 308
-dialog=$(probe dialog "$title") || true
+dialog=$(probe dialog "$title" "$patience") || true
 [ "$dialog" = "Не могу запустить MS Word" ] || fail "no server: dialog says '$dialog'"
 xdotool key Return
-sleep 0.5
-probe dialog "$title" 0 >/dev/null && fail "Enter did not close the dialog"
+probe gone "$title" "$patience" || fail "Enter did not close the dialog"
 
 # A word processor that fails to make the document: the error box with the reason.
 registerRecorder "$work/journal-failing.log" --fail-add
 click 383 308
-dialog=$(probe dialog "$title") || true
+dialog=$(probe dialog "$title" "$patience") || true
 [ "$dialog" = "Файл шаблона не найден." ] || fail "failing Add: error box says '$dialog'"
 xdotool key Return
-sleep 0.5
-probe dialog "$title" 0 >/dev/null && fail "Enter did not close the error box"
+probe gone "$title" "$patience" || fail "Enter did not close the error box"
 unregisterRecorder
 stop
 
@@ -258,35 +260,29 @@ stop
 
 # A slow word processor and many creates, with the program in the build tree (an installed one is
 # the same program). Every case starts from row 6 clicked and ends when every application object
-# the recorder made has been released.
-countOf() {
-  local n
-  n=$(grep -c "$1" "$2" 2>/dev/null) || true
-  echo "${n:-0}"
-}
-settled() {
-  local created released
-  for _ in $(seq 150); do
-    created=$(countOf '^Create' "$1") released=$(countOf '^Release Application' "$1")
-    [ "$created" -gt 0 ] && [ "$created" = "$released" ] && return 0
-    sleep 0.2
-  done
-  return 1
-}
-# Server processes still running for a journal (its path is on their command line).
-serversOf() { pgrep -fc "$(basename "$1")" || true; }
+# the recorder made has been released and its server has ended.
 secondsSince() { awk -v from="$1" -v now="$(date +%s.%N)" 'BEGIN { printf "%.2f", now - from }'; }
-callRunning() { [ "$(countOf '^Release Application' "$1")" -lt "$(countOf '^Invoke Add' "$1")" ]; }
+# Once the window shows «Справка»'s hot-track frame it has taken all the input sent before.
+inputTaken() {
+  xdotool mousemove $((originX + 442)) $((originY + 28))
+  expectPixel 414 16 "240 155 20" "«Справка»'s hot-track frame after $1"
+  away
+  expectPixel 414 16 "0 60 116" "«Справка»'s frame after the pointer left"
+}
 
 threePresses() {
   click 383 308
-  click 383 308
-  click 383 308
-  callRunning "$1" || fail "three presses: the call ended before the presses were made"
+  waitFor "$patience" callRunning "$1" || fail "three presses: the first started no call"
+  # Apart, so that they are two presses and not one double click.
+  click 383 300
+  click 390 308
+  inputTaken "the presses"
+  callRunning "$1" || fail "three presses: the call ended before the presses were taken"
 }
 hotTrackDuringCall() {
   click 383 308
-  xdotool mousemove $((originX + 442)) $((originY + 28)); sleep 0.5
+  waitFor "$patience" callRunning "$1" || fail "hot-tracking: no call started"
+  xdotool mousemove $((originX + 442)) $((originY + 28))
   expectPixel 414 16 "240 155 20" "«Справка»'s hot-track frame while Word works"
   callRunning "$1" || fail "hot-tracking: the call ended before the frame was looked at"
   away
@@ -299,34 +295,40 @@ spaceOnButton() {
 twentyCreates() {
   for i in $(seq 20); do
     click 383 308
-    for _ in $(seq 50); do [ "$(countOf '^Invoke Add' "$1")" -ge "$i" ] && settled "$1" && break; sleep 0.2; done
+    waitFor "$patience" addsAtLeast "$i" "$1" || { fail "twenty creates: press $i made no document"; return; }
+    waitFor "$patience" settled "$1" || { fail "twenty creates: call $i did not end"; return; }
   done
 }
 # The preview over row 6 while Word works, the window minimised, the pointer moved onto the create
 # button and the window restored: no preview stays, and the button takes the press.
 previewAcrossMinimise() {
   click 383 308
-  xdotool mousemove $((originX + 100)) $((originY + 216)); sleep 0.1
-  xdotool mousemove $((originX + 101)) $((originY + 216)); sleep 1.5
-  [ "$(probe popups "$caption")" = 1 ] || fail "preview: none over row 6 while Word works"
-  probe minimise "$caption"
-  sleep 0.5
+  waitFor "$patience" callRunning "$1" || fail "preview: no call started"
+  restOn 101 216
+  probe popups "$caption" 1 "$patience" >/dev/null || fail "preview: none over row 6 while Word works"
+  probe minimise "$caption" "$patience" || fail "preview: the window was not minimised"
   xdotool mousemove $((originX + 383)) $((originY + 308))
-  probe restore "$caption"
-  sleep 1.5
-  [ "$(probe popups "$caption")" = 0 ] || fail "preview: still shown after a restore with the pointer off the list"
-  settled "$1" || fail "preview: the first call did not end"
+  probe restore "$caption" "$patience" || fail "preview: the window was not restored"
+  probe popups "$caption" 0 "$patience" >/dev/null || fail "preview: still shown after a restore with the pointer off the list"
+  waitFor "$patience" settled "$1" || fail "preview: the first call did not end"
   click 383 308
 }
 # The preview over row 6 covers row 8: one quick move and click there selects row 8 on the first
 # press, which hides the preview until the pointer moves again; create then makes KT5108.
+# A word processor that is still starting turns the first calls away as busy: they are made again,
+# the document comes, and no error box is shown.
+pressWhileBusyAtFirst() {
+  click 383 308
+  settled "$1" || return 0
+  [ "$(countOf '^Rejected ' "$1")" = 3 ] || fail "busy at first: $(countOf '^Rejected ' "$1") calls turned away, not 3"
+  probe dialog "$title" 0 >/dev/null && fail "busy at first: an error box: $(probe dialog "$title" 0)"
+  return 0
+}
 clickThroughPreview() {
-  xdotool mousemove $((originX + 100)) $((originY + 216)); sleep 0.1
-  xdotool mousemove $((originX + 101)) $((originY + 216)); sleep 1.5
+  restOn 101 216
   expectPixel 90 254 "255 255 225" "preview over row 8"
   xdotool mousemove $((originX + 90)) $((originY + 254)) click 1
-  sleep 1.5
-  [ "$(probe popups "$caption")" = 0 ] || fail "click through the preview: the preview stayed after the press"
+  probe popups "$caption" 0 "$patience" >/dev/null || fail "click through the preview: the preview stayed after the press"
   away
   expectPixel 268 254 "$highlight" "row 8 selected through the preview"
   expectPixel 268 216 "255 255 255" "row 6 no longer selected"
@@ -337,7 +339,7 @@ clickThroughPreview() {
 if [ -z "$installed" ]; then
   folder=$work/Labels
   start "$folder"
-  # case | milliseconds each Add takes | steps | Adds
+  # case | milliseconds each Add takes | steps | Adds | more server switches
   cases=(
     "three presses during a slow Add|15000|threePresses|1"
     "hot-tracking during a slow Add|15000|hotTrackDuringCall|1"
@@ -345,40 +347,47 @@ if [ -z "$installed" ]; then
     "twenty creates|0|twentyCreates|20"
     "preview across a minimise and a restore|4000|previewAcrossMinimise|2"
     "click through the preview|0|clickThroughPreview|1"
+    "the first calls turned away as busy|0|pressWhileBusyAtFirst|1|--reject-first 3"
   )
   for row in "${cases[@]}"; do
-    IFS='|' read -r name delay steps adds <<<"$row"
+    IFS='|' read -r name delay steps adds switches <<<"$row"
     journal=$work/journal-$RANDOM.log
-    registerRecorder "$journal" --add-delay "$delay"
+    # shellcheck disable=SC2086 # the switches are words
+    registerRecorder "$journal" --add-delay "$delay" $switches
     started=$(date +%s.%N)
     click 100 216
+    expectPixel 268 216 "$highlight" "$name: row 6 clicked"
     "$steps" "$journal"
-    # A press made last may reach the server a moment later.
-    for _ in $(seq 50); do [ "$(countOf '^Invoke Add' "$journal")" -ge "$adds" ] && break; sleep 0.2; done
-    settled "$journal" || fail "$name: the calls did not end"
-    sleep 1
+    # A press made last may reach the server a moment later; an Add too many would come before
+    # the last server ends.
+    waitFor "$patience" addsAtLeast "$adds" "$journal" || fail "$name: fewer than $adds Adds"
+    waitFor "$patience" settled "$journal" || fail "$name: the calls did not end"
+    waitFor "$patience" noServers "$journal" || fail "$name: $(serversOf "$journal") server processes left after the last call"
     [ "$(countOf '^Invoke Add' "$journal")" = "$adds" ] || fail "$name: $(countOf '^Invoke Add' "$journal") Adds, not $adds"
     [ "$(countOf '^Release Document$' "$journal")" = "$adds" ] || fail "$name: not every document was released"
-    sleep 4
-    [ "$(serversOf "$journal")" = 0 ] || fail "$name: $(serversOf "$journal") server processes left 5 s after the last call"
     echo "$name: $(countOf '^Invoke Add' "$journal") Adds, $(secondsSince "$started") s"
     unregisterRecorder
   done
 
-  # Closing while Word works closes the window at once and ends the program.
+  # Closing while Word works closes the window at once; the program waits for the call, lets go
+  # of Word's objects and then ends.
   journal=$work/journal-close.log
   registerRecorder "$journal" --add-delay 8000
   click 100 216
+  expectPixel 268 216 "$highlight" "closing during a slow Add: row 6 clicked"
   click 383 308
-  sleep 1
-  if took=$(probe close "$caption" 1); then
+  waitFor "$patience" callRunning "$journal" || fail "closing during a slow Add: no call was running"
+  if took=$(probe close "$caption" "$patience"); then
     echo "closing during a slow Add: the window went after $took ms"
+    callRunning "$journal" || fail "closing during a slow Add: the window went only once the call had ended"
   else
-    fail "closing during a slow Add: the window was still there after a second"
+    fail "closing during a slow Add: the window stayed"
   fi
-  for _ in $(seq 50); do kill -0 "$programPid" 2>/dev/null || break; sleep 0.1; done
-  kill -0 "$programPid" 2>/dev/null && fail "closing during a slow Add: the program still ran 5 s later"
+  programEnded() { ! kill -0 "$programPid" 2>/dev/null; }
+  waitFor "$patience" programEnded || fail "closing during a slow Add: the program ran on"
   wait || fail "closing during a slow Add: the program exited with $?"
+  [ "$(countOf '^Release Application' "$journal")" = 1 ] ||
+    fail "closing during a slow Add: Word's application object was not released: $(tail -3 "$journal")"
   unregisterRecorder
 fi
 
@@ -391,8 +400,8 @@ shot() { [ -z "${TAVRELO_SHOTS:-}" ] || import -window root "$TAVRELO_SHOTS/dpi-
 # The header's letters as at 96, and the reflection worked out on the scaled panel.
 headerRow() {
   local scaledInk inkWidth inkHeight scaledWidth scaledHeight pair plain scaled off
-  reflection=$(probe reflection "$caption" 15 "$(edge 2)" 0xA05003) || fail "reflection at $dpi dpi: $reflection"
-  scaledInk=$(probe ink "$caption" "$(edge 6)" "$(edge 91)" "$(edge 80)" "$(edge 111)" 255 255 0) ||
+  reflection=$(probe reflection "$caption" 15 "$(edge 2)" 0xA05003 "$patience") || fail "reflection at $dpi dpi: $reflection"
+  scaledInk=$(probe ink "$caption" "$(edge 6)" "$(edge 91)" "$(edge 80)" "$(edge 111)" 255 255 0 "$patience") ||
     fail "no header text at $dpi dpi"
   read -r inkWidth inkHeight <<<"$headerInk"
   read -r scaledWidth scaledHeight <<<"$scaledInk"
@@ -424,7 +433,7 @@ menuRow() {
     if dialog=$(shownWindow '^Поправка печати — '); then
       opened=$((opened + 1))
       xdotool key Escape
-      for _ in $(seq 50); do xdotool search --onlyvisible --name '^Поправка печати — ' >/dev/null || break; sleep 0.2; done
+      waitFor "$patience" noWindowNamed '^Поправка печати — ' || fail "$dpi dpi: Escape left the dialog open"
     else
       fail "$dpi dpi: a click at ($((x - mx)), $((y - my))) of the menu's last item (rows $((top - my))-$((bottom - my))) opened nothing"
       xdotool key Escape
@@ -440,18 +449,18 @@ dragRow() {
   click_ 100 216
   xdotool mousemove $(screenAt 100 121) keydown shift mousedown 1
   # Down past the list's bottom until the pointer is held inside it.
-  for _ in $(seq 50); do
+  heldInList() {
     xdotool mousemove $(screenAt 100 460)
     pointerY=$(xdotool getmouselocation --shell | sed -n 's/^Y=//p')
-    [ "$pointerY" -lt $((originY + $(edge 346))) ] && break
-    sleep 0.1
-  done
+    [ "$pointerY" -lt $((originY + $(edge 346))) ]
+  }
+  waitFor "$patience" heldInList || true
   xdotool mouseup 1 keyup shift
   [ "$pointerY" -ge $((originY + $(edge 321))) ] && [ "$pointerY" -lt $((originY + $(edge 346))) ] ||
     fail "$dpi dpi: the dragged pointer stopped at y $((pointerY - originY)); the last row is $(edge 321)-$(edge 340)"
   away
   xdotool key k t 5 1 0 1
-  waitPixel "$(edge 268)" "$(edge 330)" "$highlight" "$dpi dpi: the dragged entry in the last row"
+  expectPixel "$(edge 268)" "$(edge 330)" "$highlight" "$dpi dpi: the dragged entry in the last row"
   echo "$dpi dpi: Shift-drag: the pointer was held at y $((pointerY - originY)) (last row $(edge 321)-$(edge 340))"
 }
 
@@ -468,7 +477,6 @@ previewRow() {
     registerRecorder "$journal"
     click_ 100 "$y"
     xdotool mousemove $(screenAt 101 "$y")
-    sleep 0.1
     xdotool mousemove $(screenAt 102 "$y")
     preview=$(waitPopup "-$(edge 150)") || { fail "$dpi dpi: no preview over row $row"; unregisterRecorder; continue; }
     read -r px py pw ph <<<"$preview"
@@ -489,7 +497,7 @@ helpRow() {
   local rights i=0 plain scaled
   click_ 442 28
   away
-  waitPixel "$(edge 100)" "$(edge 216)" "$panelColour" "$dpi dpi: the help page"
+  expectPixel "$(edge 100)" "$(edge 216)" "$panelColour" "$dpi dpi: the help page"
   rights=$(helpInkRights)
   read -r -a plainRights <<<"$helpRights96"
   for scaled in $rights; do

@@ -21,7 +21,8 @@ cleanup() {
   probe close "$caption" >/dev/null || true
   touch "$stopServer"
   unregisterRecorder
-  sleep 0.5
+  # The server looks for the stop file in the folder that is removed.
+  waitFor "$patience" noServers "$journal" || echo "the recording server did not end" >&2
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -32,45 +33,42 @@ folder=$work/Labels
 mkdir -p "$folder"
 cp -r "$templates" "$folder/Shablons"
 (cd "$folder" && exec wine "$program" >/dev/null 2>&1) &
-shown=$(probe wait "$caption" 20) || { echo "FAIL: no window titled '$caption'" >&2; exit 1; }
+shown=$(probe wait "$caption" "$patience") || { echo "FAIL: no window titled '$caption'" >&2; exit 1; }
 originX=$(echo "$shown" | cut -d' ' -f5) originY=$(echo "$shown" | cut -d' ' -f6)
 
 # Row r (0-based) of the list and the create button, in screen coordinates.
 rowX=$((originX + 100)) buttonX=$((originX + 383)) buttonY=$((originY + 308))
 rowY() { echo $((originY + 121 + 19 * $1)); }
 
-# Clicks on the rows in turn; every hundredth rests on its row until the sheet preview shows.
+# Clicks on the rows in turn, at the pace of a quick hand; every hundredth rests on its row until
+# the sheet preview shows.
 gesture() {
   local from=$1 count=$2 steps=()
   for ((i = from; i < from + count; i++)); do
     steps+=(mousemove "$rowX" "$(rowY $((i % 12)))" click 1 sleep 0.005)
-    ((i % 100 == 99)) && steps+=(mousemove_relative 1 0 sleep 0.8)
+    if ((i % 100 == 99)); then
+      xdotool "${steps[@]}" mousemove_relative 1 0
+      steps=()
+      probe popups "$caption" 1 "$patience" >/dev/null || fail "gesture $((i + 1)): no preview over the row it rests on"
+    fi
   done
-  xdotool "${steps[@]}"
+  ((${#steps[@]} == 0)) || xdotool "${steps[@]}"
 }
-# Presses of the create button on row 6, each once the server has made the previous document.
-documents() {
-  local made
-  made=$(grep -c 'Invoke Add' "$journal" 2>/dev/null) || true
-  echo "${made:-0}"
-}
+# Presses of the create button on row 6, each once the call of the one before has ended.
 press() {
   local made
   for ((i = 0; i < $1; i++)); do
-    made=$(documents)
+    made=$(countOf '^Invoke Add' "$journal")
     xdotool mousemove "$rowX" "$(rowY 5)" click 1 mousemove "$buttonX" "$buttonY" click 1
-    for _ in $(seq 500); do
-      [ "$(documents)" -gt "$made" ] && continue 2
-      sleep 0.02
-    done
-    fail "press $((i + 1)): the server made no document"
-    return
+    waitFor "$patience" addsAtLeast $((made + 1)) "$journal" || { fail "press $((i + 1)): the server made no document"; return; }
+    waitFor "$patience" settled "$journal" || { fail "press $((i + 1)): the call did not end"; return; }
   done
 }
-# Prints "gdi <n> handles <m>" once the program has settled.
+# Prints "gdi <n> handles <m>" once no preview shows and no call runs.
 measure() {
   xdotool mousemove 0 0
-  sleep 1.5
+  probe popups "$caption" 0 "$patience" >/dev/null || fail "a preview stayed with the pointer off the window"
+  [ "$(countOf '^Create' "$journal")" = 0 ] || waitFor "$patience" settled "$journal" || fail "a call did not end"
   wine "$counter" "$caption" 2>&1 | tr -d '\r'
 }
 
@@ -90,7 +88,7 @@ echo "GDI objects and kernel handles: at start: $base; after $gestures gestures:
   "after $presses presses: $afterPresses"
 
 probe dialog "$title" 0 >/dev/null && fail "a box is open: $(probe dialog "$title" 0)"
-[ "$(probe pixel "$caption" 100 216)" = "$highlight" ] || fail "row 6 is not the selected row after the presses"
+expectPixel 100 216 "$highlight" "row 6 selected after the presses"
 count() { echo "$1" | sed -n "s/.*$2 \([0-9]*\).*/\1/p"; }
 for kind in gdi handles; do
   start=$(count "$base" $kind)
@@ -102,7 +100,7 @@ for kind in gdi handles; do
 done
 
 probe close "$caption" >/dev/null
-probe gone "$caption" 10 || fail "the window did not close"
+probe gone "$caption" "$patience" || fail "the window did not close"
 wait || fail "the program exited with $?"
 [ "$failures" -eq 0 ] || exit 1
 echo "resources stayed flat"

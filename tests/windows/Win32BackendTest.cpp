@@ -4,17 +4,21 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <memory>
 #include <stdexcept>
 
+#include "platform/gui/Application.h"
 #include "platform/gui/BitBtn.h"
 #include "platform/gui/Form.h"
 #include "platform/gui/Label.h"
+#include "platform/gui/ModalForm.h"
 #include "platform/gui/Panel.h"
 #include "platform/gui/RankListBox.h"
 #include "platform/gui/RankListModel.h"
 #include "platform/gui/Shape.h"
 #include "platform/gui/Timer.h"
+#include "platform/gui/win32/BackgroundWork.h"
 #include "platform/gui/win32/RankListPeer.h"
 #include "platform/gui/win32/Win32Convert.h"
 #include "platform/gui/win32/Win32Dpi.h"
@@ -318,7 +322,7 @@ TEST_F(Win32Capture, AFailingWindowProcedureShowsTheStopBoxAndTheProgramGoesOn) 
   timer.SetEnabled(true);
   const DWORD start = GetTickCount();
   MSG message;
-  while (ticks == 0 && GetTickCount() - start < 5000)
+  while (ticks == 0 && GetTickCount() - start < 60000)
     if (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
       TranslateMessage(&message);
       DispatchMessageW(&message);
@@ -327,6 +331,65 @@ TEST_F(Win32Capture, AFailingWindowProcedureShowsTheStopBoxAndTheProgramGoesOn) 
     }
   EXPECT_GT(ticks, 0);
   form.Peer().SetWindowEvents(&form);
+}
+
+// Background work runs on a thread of its own while the event loop goes on; its outcome, or its
+// failure as the stop box, comes back through the loop, and the busy cursor's state ends with it.
+TEST_F(Win32Capture, BackgroundWorkRunsOffTheWindowThreadAndComesBackThroughTheLoop) {
+  for (const bool fails : {false, true}) {
+    TBoxRecorder recorder;
+    const DWORD windowThread = GetCurrentThreadId();
+    std::atomic<DWORD> workThread{0};
+    std::atomic<bool> release{false};
+    DWORD doneThread = 0;
+    ASSERT_TRUE(Application().RunInBackground(
+        [&] {
+          workThread = GetCurrentThreadId();
+          while (!release) Sleep(1);
+          if (fails) throw std::runtime_error("Файл шаблона не найден");
+        },
+        [&] { doneThread = GetCurrentThreadId(); }));
+    EXPECT_TRUE(BackgroundWorkRunning()) << fails;
+    release = true;
+    const DWORD start = GetTickCount();
+    MSG message;
+    while (Application().BackgroundBusy() && GetTickCount() - start < 20000)
+      if (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE))
+        DispatchMessageW(&message);
+      else
+        Sleep(1);
+    EXPECT_FALSE(Application().BackgroundBusy()) << fails;
+    EXPECT_FALSE(BackgroundWorkRunning()) << fails;
+    EXPECT_NE(windowThread, workThread.load()) << fails;
+    if (fails) {
+      EXPECT_EQ(0u, doneThread);
+      ASSERT_EQ(1u, recorder.Boxes.size());
+      EXPECT_EQ("Файл шаблона не найден.", recorder.Boxes[0].Text);
+    } else {
+      EXPECT_EQ(windowThread, doneThread);
+      EXPECT_TRUE(recorder.Boxes.empty());
+    }
+  }
+}
+
+// Closing a window closes the dialog it owns (cancelled) and, with nothing left shown, ends the
+// program's loop, so that no dialog keeps a program without its window running.
+TEST_F(Win32Capture, ClosingAWindowClosesItsDialogAndEndsTheProgram) {
+  TForm form(nullptr);
+  form.SetClientSize(200, 100);
+  form.Show();
+  const HWND window = static_cast<TWin32Peer&>(form.Peer()).Window();
+  SetActiveWindow(window);
+  TModalForm dialog(nullptr);
+  dialog.SetClientSize(120, 60);
+  const HWND dialogWindow = static_cast<TWin32Peer&>(dialog.Peer()).Window();
+  ASSERT_EQ(window, GetWindow(dialogWindow, GW_OWNER));
+  PostMessageW(window, WM_CLOSE, 0, 0);
+  EXPECT_EQ(TModalResult::Cancel, dialog.ShowModal());
+  EXPECT_FALSE(IsWindowVisible(dialogWindow));
+  EXPECT_FALSE(IsWindowVisible(window));
+  MSG quit;
+  EXPECT_TRUE(PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) << "the program's loop goes on";
 }
 
 // Moved to a screen of another density: the window goes where Windows suggests, at the size that

@@ -2,27 +2,39 @@
 // person sees it. Commands (the window found by its exact title):
 //   wait <title> <seconds>        prints "client <width> <height> at <x> <y>" once it is shown
 //   gone <title> <seconds>        succeeds once no such window is shown
-//   pixel <title> <x> <y>         prints the client pixel's "red green blue"
+//   pixel <title> <x> <y> [<red> <green> <blue> <seconds>]
+//                                 prints the client pixel's "red green blue"; with a colour, once
+//                                 it shows that colour, or the last one seen when it never does
 //   dialog <title> [<seconds>]    prints the text of a dialog box with that title, once shown
 //   close <title> [<seconds>]     asks the window to close, as its close button does; with a
 //                                 time, waits that long for it to go and prints the milliseconds
 //                                 it took
-//   minimise <title>, restore <title>
-//                                 as the title bar's button and the taskbar do
-//   popups <title>                prints how many borderless popups the window's program shows
+//   minimise <title> [<seconds>], restore <title> [<seconds>]
+//                                 as the title bar's button and the taskbar do; with a time, once
+//                                 the window is minimised or restored
+//   popups <title> [<count> <seconds>]
+//                                 prints how many borderless popups the window's program shows;
+//                                 with a count, once it shows that many
 //   popup-rects <title>           prints "<x> <y> <width> <height>" on the screen of each of them
-//   rows <title> <top> <bottom>   prints a checksum of the client rows from top to bottom
-//   cover <x> <y> <width> <height> <milliseconds>
-//                                 shows a window of its own over that part of the screen
-//   reflection <title> <percent> <gap> <back colour>
+//   rows <title> <top> <bottom> [<checksum> <seconds>]
+//                                 prints a checksum of the client rows from top to bottom; with a
+//                                 checksum, once they give it
+//   cover <x> <y> <width> <height> <end file>
+//                                 shows a window titled "window probe cover" over that part of
+//                                 the screen until the file exists
+//   reflection <title> <percent> <gap> <back colour> [<seconds>]
 //                                 checks the rows under the main panel against the reflection
-//                                 formula; prints "reflection rows <n> mismatched <m>"
-//   ink <title> <left> <top> <right> <bottom> <red> <green> <blue>
+//                                 formula; prints "reflection rows <n> mismatched <m>"; with a
+//                                 time, until they match
+//   ink <title> <left> <top> <right> <bottom> <red> <green> <blue> [<seconds>]
 //                                 prints "<width> <height>" of the box around that colour's
-//                                 pixels inside the client rectangle
-//   inkbox <title> <left> <top> <right> <bottom> <red> <green> <blue>
+//                                 pixels inside the client rectangle; with a time, once there are
+//                                 any
+//   inkbox <title> <left> <top> <right> <bottom> <red> <green> <blue> [<seconds>]
 //                                 the same box as "<left> <top> <right> <bottom>"
-// Screen pixels throughout, whatever the density: the probe is aware of it.
+// A command given seconds looks again every tenth of a second until its condition holds or the
+// time is up, and fails then. Screen pixels throughout, whatever the density: the probe is aware
+// of it.
 #include "platform/graphics/Color.h"
 // The layer's colour type first: the Windows headers' RGB macro would rewrite it.
 #include <windows.h>
@@ -37,6 +49,17 @@
 #include "platform/graphics/Bitmap.h"
 
 namespace {
+
+// Runs `attempt` once, then again every tenth of a second while it fails and the seconds last.
+template <typename TAttempt>
+bool Until(int seconds, TAttempt attempt) {
+  const ULONGLONG deadline = GetTickCount64() + 1000ull * std::max(seconds, 0);
+  while (!attempt()) {
+    if (GetTickCount64() >= deadline) return false;
+    Sleep(100);
+  }
+  return true;
+}
 
 HWND FindShown(const std::wstring& title, const wchar_t* windowClass = nullptr) {
   struct TSearch {
@@ -93,7 +116,7 @@ void ReadClient(HWND window, TBitmap& target) {
 // The rows under a panel that fills the client's width from its top, as the reflection of its
 // bottom `percent` with the gradient mask, `gap` rows below it; the panel's height is where the
 // window's background colour begins in the left column.
-int CheckReflection(HWND window, int percent, int gap, TColor back) {
+std::string CheckReflection(HWND window, int percent, int gap, TColor back, bool& matched) {
   TBitmap shown;
   ReadClient(window, shown);
   int panelHeight = 0;
@@ -119,11 +142,13 @@ int CheckReflection(HWND window, int percent, int gap, TColor back) {
     if (row >= shown.Height() || std::memcmp(picture.ScanLine(y), shown.ScanLine(row), picture.Width() * 3) != 0)
       ++mismatched;
   }
-  std::printf("reflection rows %d mismatched %d under a panel %d high\n", picture.Height(), mismatched, panelHeight);
-  return picture.Height() > 0 && mismatched == 0 ? 0 : 1;
+  matched = picture.Height() > 0 && mismatched == 0;
+  return "reflection rows " + std::to_string(picture.Height()) + " mismatched " + std::to_string(mismatched) +
+         " under a panel " + std::to_string(panelHeight) + " high";
 }
 
-int PrintInk(HWND window, const TRect& area, std::uint8_t red, std::uint8_t green, std::uint8_t blue, bool box) {
+// The box around that colour's pixels, empty when there are none.
+TRect InkBox(HWND window, const TRect& area, std::uint8_t red, std::uint8_t green, std::uint8_t blue) {
   TBitmap shown;
   ReadClient(window, shown);
   TRect ink{area.Right, area.Bottom, area.Left, area.Top};
@@ -133,12 +158,28 @@ int PrintInk(HWND window, const TRect& area, std::uint8_t red, std::uint8_t gree
       if (p[0] != blue || p[1] != green || p[2] != red) continue;
       ink = Rect(std::min(ink.Left, x), std::min(ink.Top, y), std::max(ink.Right, x + 1), std::max(ink.Bottom, y + 1));
     }
-  if (ink.IsEmpty()) return 1;
-  if (box)
-    std::printf("%d %d %d %d\n", ink.Left, ink.Top, ink.Right, ink.Bottom);
-  else
-    std::printf("%d %d\n", ink.Width(), ink.Height());
-  return 0;
+  return ink;
+}
+
+std::string PixelAt(HWND window, int x, int y) {
+  TBitmap shown;
+  ReadClient(window, shown);
+  if (x < 0 || y < 0 || x >= shown.Width() || y >= shown.Height()) return "outside";
+  const std::uint8_t* p = shown.ScanLine(y) + x * 3;
+  return std::to_string(p[2]) + " " + std::to_string(p[1]) + " " + std::to_string(p[0]);
+}
+
+// FNV-1a over the pixels of the client rows from top to bottom; empty outside the client.
+std::string RowsChecksum(HWND window, int top, int bottom) {
+  TBitmap shown;
+  ReadClient(window, shown);
+  if (top < 0 || bottom > shown.Height() || top >= bottom) return "";
+  std::uint32_t sum = 2166136261u;
+  for (int y = top; y < bottom; ++y)
+    for (int i = 0; i < shown.Width() * 3; ++i) sum = (sum ^ shown.ScanLine(y)[i]) * 16777619u;
+  char text[9];
+  std::snprintf(text, sizeof text, "%08x", static_cast<unsigned>(sum));
+  return text;
 }
 
 std::wstring DialogText(HWND dialog) {
@@ -161,13 +202,14 @@ void PrintUtf8(const std::wstring& text) {
   std::printf("%s\n", bytes.c_str());
 }
 
-// A plain topmost window over part of the screen, for as long as asked.
-int Cover(int x, int y, int width, int height, int milliseconds) {
-  const HWND cover = CreateWindowExW(WS_EX_TOPMOST | WS_EX_TOOLWINDOW, L"STATIC", L"", WS_POPUP | WS_VISIBLE, x, y, width,
-                                     height, nullptr, nullptr, nullptr, nullptr);
+// A plain topmost window over part of the screen until the end file exists (ten minutes at most,
+// should it never come).
+int Cover(int x, int y, int width, int height, const wchar_t* endFile) {
+  const HWND cover = CreateWindowExW(WS_EX_TOPMOST | WS_EX_TOOLWINDOW, L"STATIC", L"window probe cover",
+                                     WS_POPUP | WS_VISIBLE, x, y, width, height, nullptr, nullptr, nullptr, nullptr);
   if (!cover) return 1;
-  const DWORD end = GetTickCount() + milliseconds;
-  while (GetTickCount() < end) {
+  const ULONGLONG deadline = GetTickCount64() + 600000;
+  while (GetFileAttributesW(endFile) == INVALID_FILE_ATTRIBUTES && GetTickCount64() < deadline) {
     MSG message;
     while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
     Sleep(10);
@@ -208,34 +250,24 @@ int wmain(int argc, wchar_t** argv) {
   if (argc < 3) return 2;
   SetProcessDPIAware();
   if (std::wstring(argv[1]) == L"cover" && argc > 6)
-    return Cover(_wtoi(argv[2]), _wtoi(argv[3]), _wtoi(argv[4]), _wtoi(argv[5]), _wtoi(argv[6]));
+    return Cover(_wtoi(argv[2]), _wtoi(argv[3]), _wtoi(argv[4]), _wtoi(argv[5]), argv[6]);
   const std::wstring command = argv[1];
   const std::wstring title = argv[2];
-  if (command == L"wait" || command == L"gone") {
-    const int tenths = argc > 3 ? _wtoi(argv[3]) * 10 : 100;
-    for (int i = 0; i < tenths; ++i) {
-      const HWND window = FindShown(title);
-      if (command == L"gone" && !window) return 0;
-      if (command == L"wait" && window) {
-        Sleep(300);  // the first frames
-        RECT client;
-        GetClientRect(window, &client);
-        POINT origin{0, 0};
-        ClientToScreen(window, &origin);
-        std::printf("client %ld %ld at %ld %ld\n", client.right, client.bottom, origin.x, origin.y);
-        return 0;
-      }
-      Sleep(100);
-    }
-    return 1;
+  const int seconds = argc > 3 ? _wtoi(argv[3]) : 10;
+  if (command == L"gone") return Until(seconds, [&] { return !FindShown(title); }) ? 0 : 1;
+  if (command == L"wait") {
+    HWND window = nullptr;
+    if (!Until(seconds, [&] { return (window = FindShown(title)) != nullptr; })) return 1;
+    RECT client;
+    GetClientRect(window, &client);
+    POINT origin{0, 0};
+    ClientToScreen(window, &origin);
+    std::printf("client %ld %ld at %ld %ld\n", client.right, client.bottom, origin.x, origin.y);
+    return 0;
   }
   if (command == L"dialog") {
-    HWND dialog = FindShown(title, L"#32770");
-    for (int i = argc > 3 ? _wtoi(argv[3]) * 10 : 50; !dialog && i > 0; --i) {
-      Sleep(100);
-      dialog = FindShown(title, L"#32770");
-    }
-    if (!dialog) return 1;
+    HWND dialog = nullptr;
+    if (!Until(argc > 3 ? seconds : 5, [&] { return (dialog = FindShown(title, L"#32770")) != nullptr; })) return 1;
     PrintUtf8(DialogText(dialog));
     return 0;
   }
@@ -251,42 +283,75 @@ int wmain(int argc, wchar_t** argv) {
     std::printf("%llu\n", GetTickCount64() - asked);
     return 0;
   }
-  if (command == L"minimise") return PostMessageW(window, WM_SYSCOMMAND, SC_MINIMIZE, 0) ? 0 : 1;
-  if (command == L"restore") return PostMessageW(window, WM_SYSCOMMAND, SC_RESTORE, 0) ? 0 : 1;
+  // The optional argument at `index`: what to wait for, or the seconds to wait.
+  const auto optional = [&](int index) { return argc > index ? std::wstring(argv[index]) : std::wstring(); };
+  const auto secondsAt = [&](int index) { return argc > index ? _wtoi(argv[index]) : 0; };
+  if (command == L"minimise" || command == L"restore") {
+    const bool minimise = command == L"minimise";
+    if (!PostMessageW(window, WM_SYSCOMMAND, minimise ? SC_MINIMIZE : SC_RESTORE, 0)) return 1;
+    return argc < 4 || Until(secondsAt(3), [&] { return (IsIconic(window) != FALSE) == minimise; }) ? 0 : 1;
+  }
+  const auto narrow = [](const std::wstring& text) { return std::string(text.begin(), text.end()); };
   if (command == L"popups") {
-    std::printf("%d\n", ShownPopups(window));
-    return 0;
+    const std::wstring wanted = optional(3);
+    int shown = 0;
+    const bool held = Until(secondsAt(4), [&] {
+      shown = ShownPopups(window);
+      return wanted.empty() || shown == _wtoi(wanted.c_str());
+    });
+    std::printf("%d\n", shown);
+    return held ? 0 : 1;
   }
   if (command == L"popup-rects") {
     ShownPopups(window, true);
     return 0;
   }
   if (command == L"rows" && argc > 4) {
-    TBitmap shown;
-    ReadClient(window, shown);
-    const int top = _wtoi(argv[3]), bottom = _wtoi(argv[4]);
-    if (top < 0 || bottom > shown.Height() || top >= bottom) return 1;
-    // FNV-1a over the rows' pixels.
-    std::uint32_t sum = 2166136261u;
-    for (int y = top; y < bottom; ++y)
-      for (int i = 0; i < shown.Width() * 3; ++i) sum = (sum ^ shown.ScanLine(y)[i]) * 16777619u;
-    std::printf("%08x\n", static_cast<unsigned>(sum));
-    return 0;
+    const std::string wanted = narrow(optional(5));
+    std::string sum;
+    const bool held = Until(secondsAt(6), [&] {
+      sum = RowsChecksum(window, _wtoi(argv[3]), _wtoi(argv[4]));
+      return !sum.empty() && (wanted.empty() || sum == wanted);
+    });
+    if (sum.empty()) return 1;
+    std::printf("%s\n", sum.c_str());
+    return held ? 0 : 1;
   }
   if (command == L"pixel" && argc > 4) {
-    TBitmap shown;
-    ReadClient(window, shown);
-    const int x = _wtoi(argv[3]), y = _wtoi(argv[4]);
-    if (x < 0 || y < 0 || x >= shown.Width() || y >= shown.Height()) return 1;
-    const std::uint8_t* p = shown.ScanLine(y) + x * 3;
-    std::printf("%d %d %d\n", p[2], p[1], p[0]);
+    const std::string wanted = argc > 7 ? narrow(optional(5) + L" " + optional(6) + L" " + optional(7)) : "";
+    std::string seen;
+    const bool held = Until(secondsAt(8), [&] {
+      seen = PixelAt(window, _wtoi(argv[3]), _wtoi(argv[4]));
+      return seen != "outside" && (wanted.empty() || seen == wanted);
+    });
+    if (seen == "outside") return 1;
+    std::printf("%s\n", seen.c_str());
+    return held ? 0 : 1;
+  }
+  if ((command == L"ink" || command == L"inkbox") && argc > 9) {
+    const TRect area = Rect(_wtoi(argv[3]), _wtoi(argv[4]), _wtoi(argv[5]), _wtoi(argv[6]));
+    TRect ink;
+    if (!Until(secondsAt(10), [&] {
+          ink = InkBox(window, area, std::uint8_t(_wtoi(argv[7])), std::uint8_t(_wtoi(argv[8])), std::uint8_t(_wtoi(argv[9])));
+          return !ink.IsEmpty();
+        }))
+      return 1;
+    if (command == L"inkbox")
+      std::printf("%d %d %d %d\n", ink.Left, ink.Top, ink.Right, ink.Bottom);
+    else
+      std::printf("%d %d\n", ink.Width(), ink.Height());
     return 0;
   }
-  if ((command == L"ink" || command == L"inkbox") && argc > 9)
-    return PrintInk(window, Rect(_wtoi(argv[3]), _wtoi(argv[4]), _wtoi(argv[5]), _wtoi(argv[6])),
-                    std::uint8_t(_wtoi(argv[7])), std::uint8_t(_wtoi(argv[8])), std::uint8_t(_wtoi(argv[9])),
-                    command == L"inkbox");
-  if (command == L"reflection" && argc > 5)
-    return CheckReflection(window, _wtoi(argv[3]), _wtoi(argv[4]), static_cast<TColor>(std::wcstoul(argv[5], nullptr, 0)));
+  if (command == L"reflection" && argc > 5) {
+    const auto back = static_cast<TColor>(std::wcstoul(argv[5], nullptr, 0));
+    bool matched = false;
+    std::string said;
+    Until(secondsAt(6), [&] {
+      said = CheckReflection(window, _wtoi(argv[3]), _wtoi(argv[4]), back, matched);
+      return matched;
+    });
+    std::printf("%s\n", said.c_str());
+    return matched ? 0 : 1;
+  }
   return 2;
 }

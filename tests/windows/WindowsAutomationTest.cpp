@@ -4,22 +4,28 @@
 #include <windows.h>
 #include <shellapi.h>
 
+#include <algorithm>
 #include <chrono>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
-#include "app/office/TemplateLaunch.h"
-#include "app/printfit/CorrectionStore.h"
+#include "app/ShippedTemplates.h"
+#include "app/office/DocumentLaunch.h"
 #include "platform/automation/AutomationError.h"
 #include "platform/automation/AutomationObject.h"
+#include "platform/automation/BusyCallRetry.h"
 #include "platform/automation/ComApartment.h"
 #include "tests/windows/ClassKeys.h"
 #include "tests/windows/ComRecorder.h"
 
 namespace {
 
-const std::string NoPrinter = CorrectionPrinterKey(std::nullopt);
+// The create button's launch of the shipped template.
+bool LaunchWordTemplate(const std::string& code) {
+  return LaunchDocument([&] { return ShippedTemplatePath(code); });
+}
 
 // The recorder served from inside this process, and the one served by a separate process.
 const CLSID RecorderClassId = {0x6a1e5c2b, 0x3f4d, 0x4e8a, {0x9b, 0x7c, 0x1d, 0x2e, 0x3f, 0x4a, 0x5b, 0x6c}};
@@ -166,7 +172,7 @@ TEST(WindowsAutomation, InProcessServerSeesTheExactCalls) {
   TRegisteredRecorder recorder(CLSCTX_INPROC_SERVER);
   ASSERT_HRESULT_SUCCEEDED(recorder.Status());
   TCyrillicDirectory directory;
-  ASSERT_TRUE(LaunchWordTemplate("KT5106", NoPrinter));
+  ASSERT_TRUE(LaunchWordTemplate("KT5106"));
   EXPECT_EQ(recorder.Journal(), Sequence(directory.TemplateOf(L"KT5106")));
 }
 
@@ -174,7 +180,7 @@ TEST(WindowsAutomation, LocalServerInThisProcessSeesTheExactCalls) {
   TRegisteredRecorder recorder(CLSCTX_LOCAL_SERVER);
   ASSERT_HRESULT_SUCCEEDED(recorder.Status());
   TCyrillicDirectory directory;
-  ASSERT_TRUE(LaunchWordTemplate("KT5107", NoPrinter));
+  ASSERT_TRUE(LaunchWordTemplate("KT5107"));
   EXPECT_EQ(recorder.Journal(), Sequence(directory.TemplateOf(L"KT5107")));
 }
 
@@ -182,19 +188,58 @@ TEST(WindowsAutomation, LocalServerProcessSeesTheExactCalls) {
   const std::wstring journal = FreshJournal();
   TClassKeys word(L"Word.Application", RecorderProcessClassId, ServerCommand(journal, false));
   TCyrillicDirectory directory;
-  ASSERT_TRUE(LaunchWordTemplate("KT5108", NoPrinter));
+  ASSERT_TRUE(LaunchWordTemplate("KT5108"));
   EXPECT_EQ(WaitForRelease(journal), Sequence(directory.TemplateOf(L"KT5108")));
 }
 
 TEST(WindowsAutomation, LocalServerProcessExceptionIsShownTrimmed) {
   const std::wstring journal = FreshJournal();
   TClassKeys word(L"Word.Application", RecorderProcessClassId, ServerCommand(journal, true));
-  EXPECT_EQ(FailureText([] { LaunchWordTemplate("KT5109", NoPrinter); }), "Файл не найден");
+  EXPECT_EQ(FailureText([] { LaunchWordTemplate("KT5109"); }), "Файл не найден");
   EXPECT_EQ(WaitForRelease(journal).back(), "Release Application");
 }
 
+// A word processor that is still starting turns its first calls away as busy: with the retry in
+// place they are made again and the document comes; without it the first refusal is the failure.
+TEST(WindowsAutomation, CallsTurnedAwayAsBusyAreMadeAgain) {
+  struct Case {
+    const char* what;
+    DWORD context;
+    bool retry;
+  };
+  const Case cases[] = {
+      {"in process, retried", CLSCTX_INPROC_SERVER, true},
+      {"local server, retried", CLSCTX_LOCAL_SERVER, true},
+      {"local server, not retried", CLSCTX_LOCAL_SERVER, false},
+  };
+  for (const Case& c : cases) {
+    TRecorderBehaviour behaviour;
+    behaviour.RejectFirst = 3;
+    TRegisteredRecorder recorder(c.context, behaviour);
+    ASSERT_HRESULT_SUCCEEDED(recorder.Status()) << c.what;
+    TCyrillicDirectory directory;
+    std::optional<TBusyCallRetry> retry;
+    if (c.retry) retry.emplace();
+    const std::string outcome = FailureText([] { EXPECT_TRUE(LaunchWordTemplate("KT5110")); });
+    retry.reset();
+    std::vector<std::string> journal = recorder.Journal();
+    const std::string lookup = " count=1 locale=" + Locale();
+    if (c.retry) {
+      EXPECT_EQ("no failure", outcome) << c.what;
+      std::vector<std::string> expected = Sequence(directory.TemplateOf(L"KT5110"));
+      expected.insert(expected.begin() + 1, 3, "Rejected GetIDsOfNames Visible");
+      EXPECT_EQ(expected, journal) << c.what;
+    } else {
+      EXPECT_NE("no failure", outcome) << c.what;
+      ASSERT_GE(journal.size(), 2u) << c.what;
+      EXPECT_EQ("Rejected GetIDsOfNames Visible", journal[1]) << c.what;
+      EXPECT_EQ(0, std::count(journal.begin(), journal.end(), "GetIDsOfNames Visible" + lookup)) << c.what;
+    }
+  }
+}
+
 TEST(WindowsAutomation, UnregisteredIdentifierCannotBeCreated) {
-  EXPECT_FALSE(LaunchWordTemplate("KT5106", NoPrinter));
+  EXPECT_FALSE(LaunchWordTemplate("KT5106"));
   EXPECT_THROW(TAutomationObject::Create(u"Tavrelo.Nobody"), TAutomationSysError);
 }
 

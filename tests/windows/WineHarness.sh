@@ -1,8 +1,10 @@
-# What the scripts that drive the Windows program under Wine share: counted failures, the window
-# probe, registry edits that say why they failed, and Word.Application pointed at the recording
-# server. Sourced by a bash script that has set $probe (window_probe.exe) and $recorder
-# (word_recorder_server.exe).
+# What the scripts that drive the Windows program under Wine share: counted failures, waiting for
+# a condition, the window probe, registry edits that say why they failed, and Word.Application
+# pointed at the recording server and its journal read. Sourced by a bash script that has set
+# $probe (window_probe.exe) and $recorder (word_recorder_server.exe).
 set -Eeuo pipefail
+
+source "$(dirname "${BASH_SOURCE[0]}")/../support/Waiting.sh"
 
 failures=0
 fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
@@ -18,6 +20,12 @@ stoppedBy() {
 trap 'stoppedBy $? "$BASH_COMMAND" $LINENO' ERR
 
 probe() { wine "$probe" "$@" 2>/dev/null | tr -d '\r'; }
+# expectPixel <x> <y> <colour> <what>: the client pixel of the window titled $caption shows the
+# colour, at once or once it is painted.
+expectPixel() {
+  local seen
+  seen=$(probe pixel "$caption" "$1" "$2" $3 "$patience") || fail "$4: pixel ($1, $2) is '$seen', not '$3'"
+}
 
 # Wine's reg prints its errors on its standard output: they are kept and shown. An edit that fails
 # is tried twice more before it stops the script.
@@ -40,6 +48,24 @@ registerRecorder() {
   wineReg add "HKLM\\Software\\Classes\\CLSID\\$wordClassId\\LocalServer32" /ve \
     /d "\"$(winepath -w "$recorder")\" \"$(winepath -w "$journal")\" $*" /f
 }
+# What a recording server's journal holds: the lines that match, 0 for none or no journal.
+countOf() {
+  local n
+  n=$(grep -c "$1" "$2" 2>/dev/null) || true
+  echo "${n:-0}"
+}
+# Every application object made has been released: the calls ended.
+settled() {
+  local created
+  created=$(countOf '^Create' "$1")
+  [ "$created" -gt 0 ] && [ "$created" = "$(countOf '^Release Application' "$1")" ]
+}
+# A document asked for whose application object is still held.
+callRunning() { [ "$(countOf '^Release Application' "$1")" -lt "$(countOf '^Invoke Add' "$1")" ]; }
+addsAtLeast() { [ "$(countOf '^Invoke Add' "$2")" -ge "$1" ]; }
+# Server processes running for a journal: its folder and name are on their command line.
+serversOf() { pgrep -fc "$(basename "$(dirname "$1")").$(basename "$1")" || true; }
+noServers() { [ "$(serversOf "$1")" = 0 ]; }
 # Quiet and never failing: cleanups call it whether or not a server was registered.
 unregisterRecorder() {
   wine reg delete 'HKLM\Software\Classes\Word.Application' /f >/dev/null 2>&1 || true

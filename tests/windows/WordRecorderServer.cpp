@@ -2,7 +2,8 @@
 // the local server of the class that Word.Application is registered to in the prefix; it
 // journals every call into the file named on its command line and ends when its objects are gone.
 // Switches after the journal: --fail-add makes Documents.Add fail with a described exception;
-// --add-delay <milliseconds> makes it take that long, as a slow Word's does; --until <file> serves
+// --add-delay <milliseconds> makes it take that long, as a slow Word's does; --reject-first <n>
+// turns the first n calls away as busy, as a starting Word does; --until <file> serves
 // at once whatever its objects do until that file exists (a soak's many calls need not wait for a
 // server to start each time).
 #include <windows.h>
@@ -29,6 +30,8 @@ int main() {
       behaviour.Description = L"Файл шаблона не найден.\r\n";
     } else if (option == L"--add-delay" && i + 1 < count) {
       behaviour.AddDelay = static_cast<DWORD>(std::wcstoul(arguments[++i], nullptr, 10));
+    } else if (option == L"--reject-first" && i + 1 < count) {
+      behaviour.RejectFirst = static_cast<int>(std::wcstol(arguments[++i], nullptr, 10));
     }
   }
   IClassFactory* factory = NewRecorderFactory(arguments[1], behaviour);

@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QLineEdit>
 #include <QListWidget>
 #include <map>
@@ -30,6 +31,8 @@ QAccessible::Role ToQtRole(TAccessibleRole role) {
     case TAccessibleRole::PopupMenu: return QAccessible::PopupMenu;
     case TAccessibleRole::MenuItem: return QAccessible::MenuItem;
     case TAccessibleRole::EditableText: return QAccessible::EditableText;
+    // What AT-SPI calls a notification is read out when it shows.
+    case TAccessibleRole::Alert: return QAccessible::Notification;
   }
   return QAccessible::NoRole;
 }
@@ -62,6 +65,10 @@ TControl* ControlOf(const QWidget* widget) {
 }
 
 class TControlAccessible;
+
+QAccessibleInterface* InterfaceOf(const TControl& control) {
+  return QAccessible::queryAccessibleInterface(static_cast<TQtPeer&>(control.Peer()).Widget());
+}
 
 // One item of a control (a list's entry): no widget of its own.
 class TItemAccessible final : public QAccessibleInterface {
@@ -104,8 +111,21 @@ class TControlAccessible final : public QAccessibleWidget {
     switch (t) {
       case QAccessible::Name: return QString::fromStdString(FControl.AccessibleName());
       case QAccessible::Value: return QString::fromStdString(FControl.AccessibleValue());
+      case QAccessible::Description: return QString::fromStdString(FControl.AccessibleDescription());
       default: return QAccessibleWidget::text(t);
     }
+  }
+  // The label of this control, and the controls this one labels.
+  QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(QAccessible::Relation match) const override {
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>> found;
+    if (match.testFlag(QAccessible::Label) && FControl.AccessibleLabel())
+      if (QAccessibleInterface* label = InterfaceOf(*FControl.AccessibleLabel()))
+        found.append({label, QAccessible::Label});
+    if (match.testFlag(QAccessible::Labelled) && FControl.Parent())
+      for (const TControl* sibling : FControl.Parent()->Controls())
+        if (sibling->AccessibleLabel() == &FControl)
+          if (QAccessibleInterface* labelled = InterfaceOf(*sibling)) found.append({labelled, QAccessible::Labelled});
+    return found;
   }
   QAccessible::Role role() const override { return ToQtRole(FControl.AccessibleRole()); }
   QAccessible::State state() const override {
@@ -119,8 +139,7 @@ class TControlAccessible final : public QAccessibleWidget {
   QAccessibleInterface* child(int index) const override {
     if (index < 0) return nullptr;
     const std::vector<TControl*> children = AccessibleChildren(FControl);
-    if (index < static_cast<int>(children.size()))
-      return QAccessible::queryAccessibleInterface(static_cast<TQtPeer&>(children[index]->Peer()).Widget());
+    if (index < static_cast<int>(children.size())) return InterfaceOf(*children[index]);
     const int item = index - static_cast<int>(children.size());
     return item < FControl.AccessibleItemCount() ? Item(item) : nullptr;
   }
@@ -205,29 +224,49 @@ QAccessibleInterface* AccessibleFactory(const QString&, QObject* object) {
 
 void InstallAccessibility() { QAccessible::installFactory(AccessibleFactory); }
 
+namespace {
+
+// A focus event for `widget`, or for its focused item when it has one.
+void AnnounceFocus(QWidget* widget) {
+  QAccessibleEvent notice(widget, QAccessible::Focus);
+  if (const TControl* control = ControlOf(widget))
+    for (int item = 0; item < control->AccessibleItemCount(); ++item)
+      if (control->AccessibleItem(item).State & asFocused)
+        notice.setChild(static_cast<int>(AccessibleChildren(*control).size()) + item);
+  QAccessible::updateAccessibility(&notice);
+}
+
+}  // namespace
+
 void NotifyAccessible(QWidget* widget, TAccessibleEvent event, int item) {
   if (!QAccessible::isActive()) return;
   switch (event) {
-    case TAccessibleEvent::Focus:
-    case TAccessibleEvent::Selection:
-    case TAccessibleEvent::SelectionRemove:
-      // Qt's list view announces these from its own current entry and selection, which the
-      // model keeps in step; announcing them again would make a screen reader say them twice.
-      if (qobject_cast<QListWidget*>(widget)) return;
-      break;
+    case TAccessibleEvent::StateChange: {
+      QAccessible::State changed;
+      changed.disabled = changed.focused = changed.selected = true;
+      QAccessibleStateChangeEvent change(widget, changed);
+      QAccessible::updateAccessibility(&change);
+      return;
+    }
+    // Qt announces these itself: a description when the peer hands it over, a widget (an alert
+    // among them) when it shows.
+    case TAccessibleEvent::DescriptionChange:
+    case TAccessibleEvent::Alert:
+      return;
+    // AT-SPI has no menu start and end: a screen reader hears of a menu when the focus goes into
+    // it, and of the return when the focus comes back.
+    case TAccessibleEvent::PopupStart:
+      AnnounceFocus(widget);
+      return;
+    case TAccessibleEvent::PopupEnd:
+      if (QWidget* focus = QApplication::focusWidget()) AnnounceFocus(focus);
+      return;
     default:
       break;
   }
   static const QAccessible::Event Types[] = {QAccessible::Focus,         QAccessible::Selection,
                                              QAccessible::SelectionRemove, QAccessible::ObjectReorder,
                                              QAccessible::StateChanged,  QAccessible::NameChanged};
-  if (event == TAccessibleEvent::StateChange) {
-    QAccessible::State changed;
-    changed.disabled = changed.focused = changed.selected = true;
-    QAccessibleStateChangeEvent change(widget, changed);
-    QAccessible::updateAccessibility(&change);
-    return;
-  }
   QAccessibleEvent notice(widget, Types[static_cast<int>(event)]);
   // Items come after the control's children.
   if (const TControl* control = ControlOf(widget); control && item >= 0)

@@ -157,6 +157,10 @@ void TQtPeer::SetAccessibleName(const std::string& name) {
   if (FWidget) FWidget->setAccessibleName(QString::fromStdString(name));
 }
 
+void TQtPeer::SetAccessibleDescription(const std::string& description) {
+  if (FWidget) FWidget->setAccessibleDescription(QString::fromStdString(description));
+}
+
 void TQtPeer::NotifyAccessible(TAccessibleEvent event, int item) {
   if (FWidget) ::NotifyAccessible(FWidget, event, item);
 }

@@ -44,6 +44,7 @@ class TQtPeer final : public TControlPeer {
   TRankListModel* ListModel() override { return FListModel; }
   void NotifyAccessible(TAccessibleEvent event, int item) override;
   void SetAccessibleName(const std::string& name) override;
+  void SetAccessibleDescription(const std::string& description) override;
   void Close() override;
   void SetWindowEvents(TWindowEvents* events) override;
 

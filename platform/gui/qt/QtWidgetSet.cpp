@@ -120,7 +120,8 @@ void TQtWidgetSet::MessageDlg(const std::string& title, const std::string& text)
   dialog.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
   const TRect screen = FromQRect(QGuiApplication::primaryScreen()->geometry());
   auto* label = new QLabel(QString::fromStdString(text));
-  const int natural = label->fontMetrics().horizontalAdvance(label->text());
+  // The widest of its lines.
+  const int natural = label->fontMetrics().boundingRect(QRect(), 0, label->text()).width();
   if (TMessageDialogLayout::Wrapped(natural, screen)) {
     label->setWordWrap(true);
     label->setFixedWidth(TMessageDialogLayout::TextWidth(natural, screen));
@@ -140,7 +141,18 @@ void TQtWidgetSet::MessageDlg(const std::string& title, const std::string& text)
 
 void TQtWidgetSet::RunModal(TControl& window) { RunUntilHidden(*QtWidget(window)); }
 
-int TQtWidgetSet::Run() { return QApplication::exec(); }
+int TQtWidgetSet::Run() {
+  const int result = QApplication::exec();
+  // The window has gone: a call still running gets a while to end and let go of what it holds.
+  FWorker.Finish(BackgroundWorkCloseWait);
+  return result;
+}
+
+void TQtWidgetSet::RunInBackground(std::function<void()> work, std::function<void()> done) {
+  FWorker.Start(std::move(work), [done = std::move(done)] {
+    QMetaObject::invokeMethod(qApp, done, Qt::QueuedConnection);
+  });
+}
 
 bool PlatformDisplayUsable(const char* programPath) { return DisplayUsable(programPath); }
 

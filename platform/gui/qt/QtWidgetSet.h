@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "GuardedApplication.h"
+#include "platform/gui/BackgroundThread.h"
 #include "platform/gui/WidgetSet.h"
 
 class TQtWidgetSet final : public TWidgetSet {
@@ -25,7 +26,10 @@ class TQtWidgetSet final : public TWidgetSet {
   void MessageDlg(const std::string& title, const std::string& text) override;
   void RunModal(TControl& window) override;
   int Run() override;
+  // On a thread of its own, so that a slow start of the word processor never freezes the window.
+  void RunInBackground(std::function<void()> work, std::function<void()> done) override;
 
  private:
   TGuardedApplication FApplication;
+  TBackgroundThread FWorker;
 };

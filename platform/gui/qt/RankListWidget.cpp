@@ -151,6 +151,17 @@ void TRankListWidget::ShowSelection(int row) {
     selectionModel()->setCurrentIndex(model()->index(row, 0), QItemSelectionModel::ClearAndSelect);
 }
 
+// The shared list announces its focus and selection from its model (RankListBox.cpp). Qt's list
+// view would announce its own current entry, which a focus sets to the first entry while the
+// model has none selected, so that the first Down, which selects that entry, said nothing.
+void TRankListWidget::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+  QAbstractItemView::currentChanged(current, previous);
+}
+
+void TRankListWidget::selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) {
+  QAbstractItemView::selectionChanged(selected, deselected);
+}
+
 void TRankListWidget::ScrollIntoView(int row) { scrollTo(model()->index(row, 0)); }
 
 void TRankListWidget::ShowDragCursor(bool shown) {

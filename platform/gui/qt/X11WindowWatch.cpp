@@ -1,9 +1,11 @@
 // A native event filter on Qt's X connection: _NET_FRAME_EXTENTS on the main window centres its
-// frame once; its DestroyNotify closes it, which ends the program like any close.
+// frame once; its DestroyNotify closes it, which ends the program like any close; the window
+// manager's close (WM_DELETE_WINDOW) while a dialog or menu is open closes those, then it.
 #include "platform/gui/qt/X11WindowWatch.h"
 
 #include <xcb/xcb.h>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QScreen>
@@ -36,11 +38,17 @@ void TX11WindowWatch::Attach(QWidget& window) {
   if (QGuiApplication::platformName() != "xcb") return;
   xcb_connection_t* connection = Connection();
   if (!connection) return;
-  new TX11WindowWatch(window, Atom(connection, "_NET_FRAME_EXTENTS"));
+  new TX11WindowWatch(window, Atom(connection, "_NET_FRAME_EXTENTS"), Atom(connection, "WM_PROTOCOLS"),
+                      Atom(connection, "WM_DELETE_WINDOW"));
 }
 
-TX11WindowWatch::TX11WindowWatch(QWidget& window, std::uint32_t frameExtentsAtom)
-    : QObject(&window), FWindow(&window), FFrameExtentsAtom(frameExtentsAtom) {
+TX11WindowWatch::TX11WindowWatch(QWidget& window, std::uint32_t frameExtentsAtom, std::uint32_t protocolsAtom,
+                                 std::uint32_t deleteWindowAtom)
+    : QObject(&window),
+      FWindow(&window),
+      FFrameExtentsAtom(frameExtentsAtom),
+      FProtocolsAtom(protocolsAtom),
+      FDeleteWindowAtom(deleteWindowAtom) {
   QCoreApplication::instance()->installNativeEventFilter(this);
 }
 
@@ -60,6 +68,18 @@ bool TX11WindowWatch::nativeEventFilter(const QByteArray& eventType, void* messa
         CentreFrame(windowId);
       break;
     }
+    case XCB_CLIENT_MESSAGE: {
+      // Qt drops the window manager's close while a dialog or menu holds the window; the user
+      // still means the program to end. Closed from the event loop, after what held it.
+      const auto* client = static_cast<const xcb_client_message_event_t*>(message);
+      if (client->window != windowId || client->type != FProtocolsAtom || client->format != 32 ||
+          client->data.data32[0] != FDeleteWindowAtom || !CloseWhatHoldsTheWindow())
+        break;
+      QPointer<QWidget> window = FWindow;
+      QMetaObject::invokeMethod(
+          window, [window] { window->close(); }, Qt::QueuedConnection);
+      return true;
+    }
     case XCB_DESTROY_NOTIFY:
       if (static_cast<const xcb_destroy_notify_event_t*>(message)->window == windowId) {
         // Another program destroyed the window: nothing can show it again.
@@ -73,6 +93,17 @@ bool TX11WindowWatch::nativeEventFilter(const QByteArray& eventType, void* messa
       break;
   }
   return false;
+}
+
+bool TX11WindowWatch::CloseWhatHoldsTheWindow() {
+  bool closed = false;
+  for (QWidget* other : QApplication::topLevelWidgets()) {
+    if (other == FWindow || !other->isVisible()) continue;
+    if (!other->isModal() && other->windowType() != Qt::Popup) continue;
+    other->close();
+    closed = true;
+  }
+  return closed;
 }
 
 void TX11WindowWatch::CentreFrame(std::uint32_t windowId) {

@@ -1,5 +1,5 @@
 // What X11 says about a main window that Qt does not act on: the frame the window manager puts
-// around it, and its destruction by another program.
+// around it, its destruction by another program, and its close while a dialog or menu is open.
 #pragma once
 
 #include <QAbstractNativeEventFilter>
@@ -18,12 +18,17 @@ class TX11WindowWatch final : public QObject, public QAbstractNativeEventFilter 
   bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
 
  private:
-  TX11WindowWatch(QWidget& window, std::uint32_t frameExtentsAtom);
+  TX11WindowWatch(QWidget& window, std::uint32_t frameExtentsAtom, std::uint32_t protocolsAtom,
+                  std::uint32_t deleteWindowAtom);
+  // Closes the program's open dialogs and menus; false when there was none.
+  bool CloseWhatHoldsTheWindow();
   // Moves the window so that its frame, as the window manager reports it, is centred.
   void CentreFrame(std::uint32_t windowId);
 
   QPointer<QWidget> FWindow;
   std::uint32_t FFrameExtentsAtom;
+  std::uint32_t FProtocolsAtom;
+  std::uint32_t FDeleteWindowAtom;
   bool FFrameCentred = false;
   bool FDestroyed = false;
 };

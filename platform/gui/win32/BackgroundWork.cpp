@@ -1,22 +1,29 @@
 #include "BackgroundWork.h"
 
-#include <memory>
-#include <thread>
+#include <atomic>
 
+#include "MessageOnlyWindow.h"
 #include "Win32Api.h"
+#include "Win32Error.h"
 #include "platform/gui/Application.h"
+#include "platform/gui/BackgroundThread.h"
 
 namespace {
 
-const wchar_t* const DeliveryClass = L"TavreloPrintBackgroundWork";
-const UINT WorkDone = WM_APP + 1;
+const UINT WorkReturned = WM_APP + 1;
+// Should the post of the outcome fail (a full queue), the window thread still finds it.
+const UINT_PTR ReturnCheck = 1;
+const UINT ReturnCheckMilliseconds = 250;
 
-struct TJob {
-  std::function<void()> Work;
-  std::function<void()> Done;
-};
+TBackgroundThread& Worker() {
+  static TBackgroundThread worker;
+  return worker;
+}
 
-int running = 0;  // touched on the window thread only
+std::atomic<bool> workReturned{false};
+// Touched on the window thread only.
+bool running = false;
+std::function<void()> pendingDone;
 
 // The pointer takes its new shape at once, not at its next move.
 void RefreshCursor() {
@@ -28,27 +35,26 @@ void RefreshCursor() {
   SendMessageW(under, WM_SETCURSOR, reinterpret_cast<WPARAM>(under), MAKELPARAM(hit, WM_MOUSEMOVE));
 }
 
-LRESULT CALLBACK DeliveryProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message != WorkDone) return DefWindowProcW(window, message, wParam, lParam);
-  const std::unique_ptr<TJob> job(reinterpret_cast<TJob*>(lParam));
-  --running;
+void Deliver(HWND window) {
+  if (!running || !workReturned) return;
+  running = false;
+  workReturned = false;
+  KillTimer(window, ReturnCheck);
   RefreshCursor();
-  Application().Guard(job->Done);
+  const std::function<void()> done = std::move(pendingDone);
+  pendingDone = nullptr;
+  done();
+}
+
+LRESULT CALLBACK DeliveryProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  const bool returned = message == WorkReturned || (message == WM_TIMER && wParam == ReturnCheck);
+  if (!returned) return DefWindowProcW(window, message, wParam, lParam);
+  Application().Guard([window] { Deliver(window); });
   return 0;
 }
 
-// A message-only window: modal loops (message boxes) deliver its messages too.
 HWND DeliveryWindow() {
-  static const HWND window = [] {
-    WNDCLASSEXW windowClass{};
-    windowClass.cbSize = sizeof(windowClass);
-    windowClass.lpfnWndProc = DeliveryProc;
-    windowClass.hInstance = GetModuleHandleW(nullptr);
-    windowClass.lpszClassName = DeliveryClass;
-    RegisterClassExW(&windowClass);
-    return CreateWindowExW(0, DeliveryClass, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, GetModuleHandleW(nullptr),
-                           nullptr);
-  }();
+  static const HWND window = CreateMessageOnlyWindow(L"TavreloPrintBackgroundWork", DeliveryProc);
   return window;
 }
 
@@ -56,19 +62,21 @@ HWND DeliveryWindow() {
 
 void StartBackgroundWork(std::function<void()> work, std::function<void()> done) {
   const HWND window = DeliveryWindow();
-  auto* job = new TJob{std::move(work), std::move(done)};
+  Checked(SetTimer(window, ReturnCheck, ReturnCheckMilliseconds, nullptr), "SetTimer");
   try {
-    // Not joined: a window closed meanwhile ends the program at once and leaves the work to itself.
-    std::thread([job, window] {
-      job->Work();
-      if (!PostMessageW(window, WorkDone, 0, reinterpret_cast<LPARAM>(job))) delete job;
-    }).detach();
+    Worker().Start(std::move(work), [window] {
+      workReturned = true;
+      PostMessageW(window, WorkReturned, 0, 0);
+    });
   } catch (...) {
-    delete job;
+    KillTimer(window, ReturnCheck);
     throw;
   }
-  ++running;
+  pendingDone = std::move(done);
+  running = true;
   RefreshCursor();
 }
 
-bool BackgroundWorkRunning() { return running > 0; }
+bool BackgroundWorkRunning() { return running; }
+
+bool EndBackgroundWork() { return Worker().Finish(BackgroundWorkCloseWait); }

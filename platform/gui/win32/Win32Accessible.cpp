@@ -1,5 +1,6 @@
 #include "Win32Accessible.h"
 
+#include <algorithm>
 #include <map>
 
 #include "AccessibleObjectBase.h"
@@ -27,6 +28,7 @@ LONG ToMsaaRole(TAccessibleRole role) {
     case TAccessibleRole::PopupMenu: return ROLE_SYSTEM_MENUPOPUP;
     case TAccessibleRole::MenuItem: return ROLE_SYSTEM_MENUITEM;
     case TAccessibleRole::EditableText: return ROLE_SYSTEM_TEXT;
+    case TAccessibleRole::Alert: return ROLE_SYSTEM_ALERT;
   }
   return ROLE_SYSTEM_CLIENT;
 }
@@ -111,6 +113,13 @@ class TAccessibleObject final : public TAccessibleObjectBase {
   HRESULT STDMETHODCALLTYPE get_accName(VARIANT id, BSTR* name) override {
     return Answer(id, name, [&](int item) {
       *name = ToBstr(item < 0 ? FControl->AccessibleName() : FControl->AccessibleItem(item).Name);
+      return S_OK;
+    });
+  }
+  HRESULT STDMETHODCALLTYPE get_accDescription(VARIANT id, BSTR* description) override {
+    return Answer(id, description, [&](int item) {
+      if (item >= 0 || FControl->AccessibleDescription().empty()) return S_FALSE;
+      *description = ToBstr(FControl->AccessibleDescription());
       return S_OK;
     });
   }
@@ -280,6 +289,10 @@ DWORD WinEventOf(TAccessibleEvent event) {
     case TAccessibleEvent::Reorder: return EVENT_OBJECT_REORDER;
     case TAccessibleEvent::StateChange: return EVENT_OBJECT_STATECHANGE;
     case TAccessibleEvent::NameChange: return EVENT_OBJECT_NAMECHANGE;
+    case TAccessibleEvent::DescriptionChange: return EVENT_OBJECT_DESCRIPTIONCHANGE;
+    case TAccessibleEvent::Alert: return EVENT_SYSTEM_ALERT;
+    case TAccessibleEvent::PopupStart: return EVENT_SYSTEM_MENUPOPUPSTART;
+    case TAccessibleEvent::PopupEnd: return EVENT_SYSTEM_MENUPOPUPEND;
   }
   return EVENT_OBJECT_STATECHANGE;
 }
@@ -294,12 +307,20 @@ LRESULT AccessibleObjectResult(TWin32Peer& peer, WPARAM wParam, LPARAM lParam) {
 }
 
 void RaiseAccessibleEvent(TWin32Peer& peer, TAccessibleEvent event, int item) {
-  // Windowless controls have no window to name them by; their parents' objects show them.
-  if (!peer.Window()) return;
   TControl* control = ControlOf(peer);
   if (!control) return;
-  const long child = item < 0 ? CHILDID_SELF : ObjectOf(*control)->ItemId(item);
-  NotifyWinEvent(WinEventOf(event), peer.Window(), OBJID_CLIENT, child);
+  if (peer.Window()) {
+    const long child = item < 0 ? CHILDID_SELF : ObjectOf(*control)->ItemId(item);
+    NotifyWinEvent(WinEventOf(event), peer.Window(), OBJID_CLIENT, child);
+    return;
+  }
+  // A windowless control is named by its child id in its windowed parent's object.
+  TControl* parent = control->Parent();
+  const HWND window = parent ? static_cast<TWin32Peer&>(parent->Peer()).Window() : nullptr;
+  if (!window || item >= 0) return;
+  const std::vector<TControl*> shown = AccessibleChildren(*parent);
+  const auto found = std::find(shown.begin(), shown.end(), control);
+  if (found != shown.end()) NotifyWinEvent(WinEventOf(event), window, OBJID_CLIENT, static_cast<LONG>(found - shown.begin()) + 1);
 }
 
 void AnnounceFocusedItem(TWin32Peer& peer) {

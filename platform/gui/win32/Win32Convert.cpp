@@ -4,7 +4,7 @@
 #include <tuple>
 
 #include "Win32Error.h"
-#include "platform/automation/Utf16.h"
+#include "platform/text/Utf16.h"
 
 std::wstring Wide(const std::string& text) {
   const std::u16string wide = ToUtf16(text);

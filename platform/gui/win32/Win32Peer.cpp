@@ -280,6 +280,11 @@ void TWin32Peer::Close() {
 void TWin32Peer::HandleClose() {
   // A window that reports nothing is shown and hidden by the layer alone.
   if (!FWindowEvents) return;
+  // Its dialogs close with it (cancelled), so that closing the main window always ends the program.
+  const std::vector<HWND> windows = topLevelWindows;
+  for (HWND owned : windows)
+    if (owned != FWindow && GetWindow(owned, GW_OWNER) == FWindow && IsWindowVisible(owned))
+      SendMessageW(owned, WM_CLOSE, 0, 0);
   FWindowEvents->WindowClosed();
   ShowWindow(FWindow, SW_HIDE);
   FVisible = false;

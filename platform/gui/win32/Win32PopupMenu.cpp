@@ -8,8 +8,6 @@
 void TWin32MenuPeer::RunLoop() {
   const HWND window = Window();
   SetCapture(window);
-  // Screen readers follow menus by these.
-  NotifyWinEvent(EVENT_SYSTEM_MENUPOPUPSTART, window, OBJID_CLIENT, CHILDID_SELF);
   // Another program took the mouse: the menu closes, as menus do.
   const auto closed = RunMessageLoop(window, window, [&] {
     if (IsWindowVisible(window) && GetCapture() != window) Application().Guard([&] { Control()->Hide(); });
@@ -17,7 +15,6 @@ void TWin32MenuPeer::RunLoop() {
   // The program is ending: the menu goes.
   if (closed) Application().Guard([&] { Control()->Hide(); });
   if (GetCapture() == window) ReleaseCapture();
-  NotifyWinEvent(EVENT_SYSTEM_MENUPOPUPEND, window, OBJID_CLIENT, CHILDID_SELF);
 }
 
 LRESULT TWin32MenuPeer::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "GuardedCall.h"
+#include "MessageOnlyWindow.h"
 #include "Win32Error.h"
 #include "platform/gui/Timer.h"
 
@@ -15,17 +16,7 @@ std::set<TWin32TimerPeer*>& Running() {
 }
 
 HWND TimerWindow(WNDPROC procedure) {
-  static const HWND window = [procedure] {
-    WNDCLASSEXW windowClass{};
-    windowClass.cbSize = sizeof(windowClass);
-    windowClass.lpfnWndProc = procedure;
-    windowClass.hInstance = GetModuleHandleW(nullptr);
-    windowClass.lpszClassName = L"TavreloPrintTimers";
-    Checked(RegisterClassExW(&windowClass), "RegisterClassExW");
-    return Checked(CreateWindowExW(0, windowClass.lpszClassName, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
-                                   GetModuleHandleW(nullptr), nullptr),
-                   "CreateWindowExW");
-  }();
+  static const HWND window = CreateMessageOnlyWindow(L"TavreloPrintTimers", procedure);
   return window;
 }
 

@@ -151,7 +151,9 @@ void TWin32WidgetSet::RunModal(TControl& window) {
 }
 
 int TWin32WidgetSet::Run() {
-  return RunMessageLoop().value_or(0);
+  const int result = RunMessageLoop().value_or(0);
+  EndBackgroundWork();
+  return result;
 }
 
 void TWin32WidgetSet::RunInBackground(std::function<void()> work, std::function<void()> done) {

@@ -40,7 +40,7 @@ class ControlCanvas : public testing::Test {
     child->SetBounds(10, 10, 20, 20);
     child->SetColor(RGB(250, 0, 0));
     form.Show();
-    QTest::qWait(10);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(QtWidget(form)));
   }
 
   TForm form{nullptr};
@@ -76,8 +76,9 @@ TEST_F(ControlCanvas, DrawsAgainOnlyAfterAChange) {
   EXPECT_EQ(before, panel->Paints);
 
   // A repaint that Qt makes on its own marks the surface changed too.
+  before = panel->Paints;
   QtWidget(*panel)->update();
-  QTest::qWait(50);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return panel->Paints > before; }, 60000)) << "Qt did not repaint";
   before = panel->Paints;
   PixelAt(canvas, 50, 50);
   EXPECT_EQ(before + 1, panel->Paints);

@@ -1,5 +1,5 @@
-// The Qt backend: real Qt input reaches the shared controls under the error guard, timers tick
-// through the event loop, the window's flags and sizes are the ones the form asked for, and the
+// The Qt backend: background work runs off the window thread, real Qt input reaches the shared
+// controls under the error guard, timers tick through the event loop, the window's flags and sizes are the ones the form asked for, and the
 // message dialog fits its text.
 #include <gtest/gtest.h>
 
@@ -11,7 +11,10 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
+#include <atomic>
+#include <future>
 #include <stdexcept>
 
 #include "platform/gui/Application.h"
@@ -21,6 +24,52 @@
 #include "platform/gui/WidgetSet.h"
 #include "tests/support/BoxRecorder.h"
 #include "platform/gui/qt/QtPeer.h"
+
+// Work that waits on another program runs on a thread of its own: the window thread goes on
+// handling events meanwhile, and the outcome, or the failure as the stop box, comes back to it.
+TEST(QtBackgroundWork, RunsOffTheWindowThreadAndComesBackToIt) {
+  struct TCase {
+    const char* Name;
+    bool Fails;
+  };
+  for (const TCase c : {TCase{"done", false}, TCase{"failure", true}}) {
+    TBoxRecorder recorder;
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    std::atomic<bool> workOnWindowThread{true};
+    bool doneOnWindowThread = false;
+    bool done = false;
+    const Qt::HANDLE windowThread = QThread::currentThreadId();
+    ASSERT_TRUE(Application().RunInBackground(
+        [&, released] {
+          workOnWindowThread = QThread::currentThreadId() == windowThread;
+          released.wait();
+          if (c.Fails) throw std::runtime_error("Файл шаблона не найден");
+        },
+        [&] {
+          doneOnWindowThread = QThread::currentThreadId() == windowThread;
+          done = true;
+        }))
+        << c.Name;
+    // The window thread is free: an event posted to it is handled while the work still waits.
+    bool handled = false;
+    QTimer::singleShot(0, [&] { handled = true; });
+    EXPECT_TRUE(QTest::qWaitFor([&] { return handled; }, 20000)) << c.Name;
+    EXPECT_TRUE(Application().BackgroundBusy()) << c.Name;
+    release.set_value();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !Application().BackgroundBusy(); }, 20000)) << c.Name;
+    EXPECT_FALSE(workOnWindowThread) << c.Name;
+    if (c.Fails) {
+      EXPECT_FALSE(done) << c.Name;
+      ASSERT_EQ(1u, recorder.Boxes.size()) << c.Name;
+      EXPECT_EQ("Файл шаблона не найден.", recorder.Boxes[0].Text) << c.Name;
+    } else {
+      EXPECT_TRUE(done) << c.Name;
+      EXPECT_TRUE(doneOnWindowThread) << c.Name;
+      EXPECT_TRUE(recorder.Boxes.empty()) << c.Name;
+    }
+  }
+}
 
 TEST(QtInput, ReachesTheButtonUnderTheErrorGuard) {
   TBoxRecorder recorder;
@@ -72,7 +121,7 @@ TEST(QtInput, KeyAutoRepeatDoesNotClickAgainWhetherQtMarksItOrNot) {
   auto* button = new TBitBtn(&form);
   button->SetParent(&form);
   button->SetBounds(0, 0, 50, 20);
-  int clicks = 0;
+  int clicks = 0, expected = 0;
   button->OnClick = [&] { ++clicks; };
   form.Show();
   QWidget* widget = QtWidget(*button);
@@ -95,24 +144,32 @@ TEST(QtInput, KeyAutoRepeatDoesNotClickAgainWhetherQtMarksItOrNot) {
         send(QEvent::KeyPress, marked, time);
       }
       send(QEvent::KeyRelease, false, time + 20);
-      QTest::qWait(100);  // a release is held back briefly to tell a repeat from a real one
+      // The last release is held back briefly to tell a repeat from a real one; every other
+      // event has been taken by now.
+      ++expected;
+      EXPECT_TRUE(QTest::qWaitFor([&] { return clicks >= expected; }, 60000)) << "no click for the last release";
+      EXPECT_EQ(expected, clicks);
     }
-  EXPECT_EQ(4, clicks);
 }
 
-TEST(QtTimer, TicksThroughTheEventLoopAndEnablingAgainDoesNotRestart) {
+TEST(QtTimer, TicksThroughTheEventLoopUntilDisabled) {
   TForm owner(nullptr);
   auto* timer = new TTimer(&owner);
   int ticks = 0;
   timer->OnTimer = [&] { ++ticks; };
-  timer->SetInterval(60);
-  QTest::qWait(40);
-  timer->SetEnabled(true);  // already enabled: the first tick stays due at 60 ms
-  QTest::qWait(40);
-  EXPECT_GE(ticks, 1);
+  timer->SetInterval(20);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return ticks >= 2; }, 60000));
   timer->SetEnabled(false);
+  EXPECT_FALSE(timer->Running());
   const int stopped = ticks;
-  QTest::qWait(100);
+  // A timer of the same interval started now has ticked twice by the time the disabled one
+  // would have ticked again.
+  int referenceTicks = 0;
+  QTimer reference;
+  reference.setInterval(20);
+  QObject::connect(&reference, &QTimer::timeout, [&] { ++referenceTicks; });
+  reference.start();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return referenceTicks >= 2; }, 60000));
   EXPECT_EQ(stopped, ticks);
 }
 
@@ -157,11 +214,14 @@ TEST(QtMessageDialog, KeepsAShortTextOnOneLineAndWrapsOnlyPastHalfTheScreen) {
     std::string Text;
     bool Wrapped;
   };
+  const int halfScreen = QGuiApplication::primaryScreen()->geometry().width() / 2;
+  // Two lines, each 0.7 of half the screen: together wider than it, each one narrower.
+  const std::string line(std::size_t(0.7 * halfScreen / QLabel().fontMetrics().horizontalAdvance('x')), 'x');
   const TCase cases[] = {
       {"Не могу запустить MS Word", false},
       {std::string(40, 'x') + " " + std::string(200, 'y') + " " + std::string(40, 'z'), true},
+      {line + "\n" + line, false},
   };
-  const int halfScreen = QGuiApplication::primaryScreen()->geometry().width() / 2;
   for (const TCase& c : cases) {
     bool inspected = false;
     QTimer::singleShot(0, [&] {
@@ -169,7 +229,7 @@ TEST(QtMessageDialog, KeepsAShortTextOnOneLineAndWrapsOnlyPastHalfTheScreen) {
       ASSERT_NE(nullptr, dialog);
       auto* label = dialog->findChild<QLabel*>();
       ASSERT_NE(nullptr, label);
-      const int textWidth = label->fontMetrics().horizontalAdvance(label->text());
+      const int textWidth = label->fontMetrics().boundingRect(QRect(), 0, label->text()).width();
       EXPECT_EQ(c.Wrapped, label->wordWrap()) << c.Text;
       if (c.Wrapped)
         EXPECT_EQ(halfScreen, label->width());

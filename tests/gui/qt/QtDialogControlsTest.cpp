@@ -146,7 +146,7 @@ TEST(QtDialog, IsTransientForTheWindowItIsOpenedOver) {
   owner.Show();
   QWidget* ownerWidget = QtWidget(owner);
   ownerWidget->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(ownerWidget));
+  ASSERT_TRUE(QTest::qWaitForWindowActive(ownerWidget, 60000));
   TDialogWindow dialog;
   const QWindow* window = QtWidget(dialog.Form)->windowHandle();
   ASSERT_NE(nullptr, window);

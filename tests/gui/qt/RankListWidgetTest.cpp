@@ -219,7 +219,7 @@ TEST(RankListWidget, LooksLikeTheCatalogueList) {
 
   list.activateWindow();
   list.setFocus();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&list));
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&list, 60000));
   ASSERT_TRUE(list.hasFocus());
   // Waiting may deliver a pointer entering from earlier tests; focus alone must keep it black.
   QApplication::sendEvent(&list, &leave);

@@ -1,5 +1,5 @@
 // The label grid moved by a print correction and cut at the paper.
-#include "app/printfit/CorrectedLabelGrid.h"
+#include "app/CorrectedLabelGrid.h"
 
 #include <algorithm>
 

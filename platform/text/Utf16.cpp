@@ -1,5 +1,5 @@
 // UTF-8 <-> UTF-16 with undecodable bytes carried as lone surrogates.
-#include "platform/automation/Utf16.h"
+#include "platform/text/Utf16.h"
 
 #include <cstdint>
 
@@ -45,4 +45,20 @@ std::string ToUtf8(const std::u16string& text) {
     }
   }
   return out;
+}
+
+std::u16string PathToUtf16(const std::filesystem::path& path) {
+#ifdef _WIN32
+  return std::u16string(path.native().begin(), path.native().end());
+#else
+  return ToUtf16(path.native());
+#endif
+}
+
+std::filesystem::path PathFromUtf16(const std::u16string& text) {
+#ifdef _WIN32
+  return std::filesystem::path(std::wstring(text.begin(), text.end()));
+#else
+  return std::filesystem::path(ToUtf8(text));
+#endif
 }

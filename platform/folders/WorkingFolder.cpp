@@ -1,11 +1,11 @@
-// The template path from the working directory and the article code.
-#include "app/office/TemplatePath.h"
+// The working directory from the system, named even when it has been deleted.
+#include "platform/folders/WorkingFolder.h"
 
 #include <cerrno>
 #include <stdexcept>
 
-#include "platform/automation/Utf16.h"
 #include "platform/text/SystemReason.h"
+#include "platform/text/Utf16.h"
 
 #ifdef _WIN32
 #include <windows.h>
@@ -59,8 +59,4 @@ std::u16string CurrentDirectory() {
   buffer.resize(buffer.find('\0'));
   return ToUtf16(buffer);
 #endif
-}
-
-std::u16string TemplatePath(const std::u16string& directory, const std::string& articleCode) {
-  return directory + PathSeparator + u"Shablons" + PathSeparator + ToUtf16(articleCode) + u".dot";
 }

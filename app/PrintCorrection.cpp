@@ -1,5 +1,5 @@
 // The correction's stored text.
-#include "app/printfit/PrintCorrection.h"
+#include "app/PrintCorrection.h"
 
 #include <charconv>
 #include <cstdlib>

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "app/Catalogue.h"
-#include "app/printfit/CorrectedLabelGrid.h"
+#include "app/CorrectedLabelGrid.h"
 
 namespace {
 

@@ -4,6 +4,6 @@
 #pragma once
 
 #include "app/LabelGrid.h"
-#include "app/printfit/PrintCorrection.h"
+#include "app/PrintCorrection.h"
 
 TLabelGrid CorrectedLabelGrid(const TLabelArticle& article, const TPrintCorrection& correction);
