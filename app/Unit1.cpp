@@ -145,18 +145,18 @@ void TForm1::FormShow() {
 }
 
 void TForm1::UpdateCreateButton() {
-  const bool enabled = ArticleChosen && !CreateAsksPrinter && !Application().BackgroundBusy();
-  if (enabled == RzBitBtn1->Enabled()) return;
-  const bool hadFocus = RzBitBtn1->Focused();
-  RzBitBtn1->SetEnabled(enabled);
-  if (!enabled) {
-    // Disabling passes the keyboard focus on: a key held on the button would press the next one.
-    // The button takes it back when enabled again, unless the user has moved it meanwhile.
-    CreateFocusLent = hadFocus;
-    CreateFocusLentTo = hadFocus ? FocusedChild() : nullptr;
-  } else if (CreateFocusLent) {
-    CreateFocusLent = false;
-    if (FocusedChild() == CreateFocusLentTo) RzBitBtn1->SetFocus();
+  const bool enable = ArticleChosen && !CreateAsksPrinter && !Application().BackgroundBusy();
+  // A keyboard user who pressed the button gets it back: the list holds the focus while the press
+  // waits for the printer or the call runs, so that no key meanwhile reaches the next button, and
+  // returns it when they end.
+  if (!enable && RzBitBtn1->Focused()) {
+    CreateFocusParked = true;
+    RzRankListBox1->SetFocus();
+  }
+  RzBitBtn1->SetEnabled(enable);
+  if (enable && CreateFocusParked) {
+    CreateFocusParked = false;
+    if (RzRankListBox1->Focused()) RzBitBtn1->SetFocus();
   }
 }
 
@@ -185,8 +185,8 @@ void TForm1::RzBitBtn1Click() {
   // no document.
   Printers->AskDefaultName(DefaultPrinterNameWait, [this, article](const TPrinterAnswers::TDefaultName& printer) {
     CreateAsksPrinter = false;
-    UpdateCreateButton();
     if (!printer.Known) {
+      UpdateCreateButton();
       Application().MessageDlg(std::string(PrinterUnknownText) +
                                " Шаблон не создан, чтобы не взять поправку печати другого принтера.");
       return;
@@ -202,5 +202,7 @@ void TForm1::RzBitBtn1Click() {
           else
             WatchOfficeExits();
         });
+    // The running call keeps the button disabled; without one it takes presses again.
+    UpdateCreateButton();
   });
 }

@@ -93,9 +93,8 @@ class TForm1 : public TForm {
   bool ArticleChosen = false;
   // A create waits for the default printer's name: the button is disabled meanwhile.
   bool CreateAsksPrinter = false;
-  // The create button had the focus when it was disabled, and where the focus went then.
-  bool CreateFocusLent = false;
-  TControl* CreateFocusLentTo = nullptr;
+  // The create button had the focus when a call or a wait for the printer disabled it.
+  bool CreateFocusParked = false;
   // What the features plugged in below offer one another and the create button.
   TFeatureHooks Hooks;
   TMirror* PanelMirror = nullptr;

@@ -56,7 +56,12 @@ class PrintFit : public testing::Test {
     TRankListWidget& list = ListWidget(*form);
     QTest::mouseClick(list.viewport(), Qt::RightButton, {}, list.visualItemRect(list.item(row)).center());
     EXPECT_TRUE(menuSeen);
-    // The dialog opens once the default printer's name has come.
+    // The dialog opens once the default printer's name has come; the test sheet's call ends.
+    EXPECT_TRUE(WindowSettled(*form));
+  }
+  // The press asks the printer, then opens the document away from the window thread.
+  void PressCreate() {
+    QTest::mouseClick(QtWidget(*form->RzBitBtn1), Qt::LeftButton);
     EXPECT_TRUE(WindowSettled(*form));
   }
 
@@ -108,8 +113,7 @@ TEST_F(PrintFit, TheRightClickSelectsAsAClickAndTheCorrectionMovesTheCreatedDocu
   EXPECT_EQ("Поправка печати — Office_Laser", dialogTitle);
   EXPECT_EQ((TPrintCorrection{15, -5}), LoadCorrection("Office_Laser"));
 
-  QTest::mouseClick(QtWidget(*form->RzBitBtn1), Qt::LeftButton);
-  EXPECT_TRUE(WindowSettled(*form));
+  PressCreate();
   auto calls = office.WaitForCalls(1);
   ASSERT_EQ(1u, calls.size());
   ASSERT_EQ(2u, calls[0].Argv.size());
@@ -121,8 +125,7 @@ TEST_F(PrintFit, TheRightClickSelectsAsAClickAndTheCorrectionMovesTheCreatedDocu
   // Back to zero: the article's own template again.
   ChooseFromMenu(5, 1, [](QWidget& dialog) { EnterCorrection(dialog, "0", "0"); });
   EXPECT_TRUE(LoadCorrection("Office_Laser").IsZero());
-  QTest::mouseClick(QtWidget(*form->RzBitBtn1), Qt::LeftButton);
-  EXPECT_TRUE(WindowSettled(*form));
+  PressCreate();
   calls = office.WaitForCalls(2);
   ASSERT_EQ(2u, calls.size());
   const bool templateHanded = calls[0].Argv.back() == directory + "/Shablons/KT5106.dot" ||

@@ -101,12 +101,12 @@ stop_program
 start_program
 # The list's context menu on row 1, then its second item.
 xdotool mousemove 330 301 click 3
-if wait_for 10 bash -c "[ \$(xdotool search --onlyvisible --pid $programPid | wc -l) -ge 2 ]"; then
+if waitFor "$patience" bash -c "[ \$(xdotool search --onlyvisible --pid $programPid | wc -l) -ge 2 ]"; then
   xdotool key Down Down Return
   dialog_open() { xdotool search --onlyvisible --pid "$programPid" --name 'Поправка печати' >/dev/null 2>&1; }
-  if wait_for 10 dialog_open; then
+  if waitFor "$patience" dialog_open; then
     "$destroyWindow" --close "$window" || fail "could not ask window $window to close"
-    wait_for 20 bash -c "! kill -0 $programPid 2>/dev/null" ||
+    waitFor "$patience" bash -c "! kill -0 $programPid 2>/dev/null" ||
       fail "the program ran on after its window was closed with the correction dialog open"
   else
     fail "the menu opened no correction dialog"

@@ -313,8 +313,8 @@ previewAcrossMinimise() {
   waitFor "$patience" settled "$1" || fail "preview: the first call did not end"
   click 383 308
 }
-# The preview over row 6 covers row 8: one quick move and click there selects row 8 on the first
-# press, which hides the preview until the pointer moves again; create then makes KT5108.
+# The preview over row 6 covers row 8 (found from its window, whatever part of the picture lies
+# there): one quick move and click there selects row 8 on the first press, which hides the preview until the pointer moves again; create then makes KT5108.
 # A word processor that is still starting turns the first calls away as busy: they are made again,
 # the document comes, and no error box is shown.
 pressWhileBusyAtFirst() {
@@ -326,7 +326,12 @@ pressWhileBusyAtFirst() {
 }
 clickThroughPreview() {
   restOn 101 216
-  expectPixel 90 254 "255 255 225" "preview over row 8"
+  local preview px py pw ph
+  preview=$(waitPopup -150) || { fail "click through the preview: no preview over row 6"; return; }
+  read -r px py pw ph <<<"$preview"
+  [ "$px" -le $((originX + 90)) ] && [ $((px + pw)) -gt $((originX + 90)) ] &&
+    [ "$py" -le $((originY + 254)) ] && [ $((py + ph)) -gt $((originY + 254)) ] ||
+    fail "click through the preview: the preview at $preview does not cover row 8"
   xdotool mousemove $((originX + 90)) $((originY + 254)) click 1
   probe popups "$caption" 0 "$patience" >/dev/null || fail "click through the preview: the preview stayed after the press"
   away
