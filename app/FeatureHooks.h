@@ -10,23 +10,23 @@
 
 #include "app/Catalogue.h"
 #include "app/PrintCorrection.h"
-#include "platform/printing/PrinterQuery.h"
 
 class TCreateDocumentSource {
  public:
   virtual ~TCreateDocumentSource() = default;
-  // The document the create button opens for `article` instead of its shipped template, or none.
-  // Asked off the window thread once the word processor shows; throws std::runtime_error with the
-  // Russian text to show.
-  virtual std::optional<std::u16string> DocumentFor(const TLabelArticle& article) const = 0;
+  // The document the create button opens for `article` instead of its shipped template, or none,
+  // for the default printer the press found (none: there is no printer). Asked off the window
+  // thread once the word processor shows; throws std::runtime_error with the Russian text to show.
+  virtual std::optional<std::u16string> DocumentFor(const TLabelArticle& article,
+                                                    const std::optional<std::string>& defaultPrinter) const = 0;
 };
 
 class TPrintLanding {
  public:
   virtual ~TPrintLanding() = default;
-  // How far from where the template puts it the print of `printer` lands on the sheet (none: no
-  // default printer is known). Never throws.
-  virtual TPrintCorrection Shift(const std::optional<TDefaultPrinter>& printer) const = 0;
+  // How far from where the template puts it the print of the printer named `printer` lands on the
+  // sheet (none: there is no printer). Never throws.
+  virtual TPrintCorrection Shift(const std::optional<std::string>& printer) const = 0;
 };
 
 struct TFeatureHooks {
@@ -34,5 +34,7 @@ struct TFeatureHooks {
   std::shared_ptr<const TPrintLanding> PrintLanding;
 };
 
-// The file the create button opens for `article`: what `hooks` offers, else the shipped template.
-std::u16string CreateDocumentPath(const TLabelArticle& article, const TFeatureHooks& hooks);
+// The file the create button opens for `article` with `defaultPrinter` the default: what `hooks`
+// offers, else the shipped template.
+std::u16string CreateDocumentPath(const TLabelArticle& article, const TFeatureHooks& hooks,
+                                  const std::optional<std::string>& defaultPrinter);

@@ -4,6 +4,7 @@
 #include "Catalogue.h"
 #include "app/office/OfficeExitWatch.h"
 #include "Palette.h"
+#include "app/PrinterWatch.h"
 #include "app/office/DocumentLaunch.h"
 #include "app/office/OfficeNotStarted.h"
 #include "app/office/OfficeTask.h"
@@ -33,9 +34,10 @@ TForm1::TForm1(TComponent* owner) : TForm(owner) {
   CreateMainPanel();
   CreateHelpPage();
   CreateTimers();
-  // The features, each with its line.
-  new TArticlePreview(*this, Hooks, *RzRankListBox1, *pInfo, *RzBitBtn1);
-  new TPrintFit(this, Hooks, *RzRankListBox1, ArticleCode, WatchOfficeExits);
+  // The features, each with its line; they ask the printers through the window's watch.
+  Printers = new TPrinterWatch(this);
+  new TArticlePreview(*this, Hooks, *RzRankListBox1, *pInfo, *RzBitBtn1, *Printers);
+  new TPrintFit(this, Hooks, *RzRankListBox1, ArticleCode, *Printers, WatchOfficeExits);
 
   OnShow = [this] { FormShow(); };
   OnClose = [this] { FormClose(); };
@@ -143,9 +145,10 @@ void TForm1::FormShow() {
 }
 
 void TForm1::UpdateCreateButton() {
-  const bool enable = ArticleChosen && !Application().BackgroundBusy();
-  // A keyboard user who pressed the button gets it back: the list holds the focus while the call
-  // runs, so that no key meanwhile reaches the next button, and returns it when the call ends.
+  const bool enable = ArticleChosen && !CreateAsksPrinter && !Application().BackgroundBusy();
+  // A keyboard user who pressed the button gets it back: the list holds the focus while the press
+  // waits for the printer or the call runs, so that no key meanwhile reaches the next button, and
+  // returns it when they end.
   if (!enable && RzBitBtn1->Focused()) {
     CreateFocusParked = true;
     RzRankListBox1->SetFocus();
@@ -174,14 +177,32 @@ void TForm1::RzRankListBox1Click() {
 }
 
 void TForm1::RzBitBtn1Click() {
-  // The button is disabled while the word processor is busy; a press that came before still counts once.
   const TLabelArticle* article = FindArticle(ArticleCode);
-  if (!article) return;
-  RunOfficeTask([article, hooks = Hooks] { return LaunchDocument([&] { return CreateDocumentPath(*article, hooks); }); },
-                [](bool started) {
-                  if (!started)
-                    Application().MessageDlg(OfficeNotStartedText);
-                  else
-                    WatchOfficeExits();
-                });
+  if (!article || CreateAsksPrinter) return;
+  CreateAsksPrinter = true;
+  UpdateCreateButton();
+  // The document carries the default printer's own correction, never another's: without its name,
+  // no document.
+  Printers->AskDefaultName(DefaultPrinterNameWait, [this, article](const TPrinterAnswers::TDefaultName& printer) {
+    CreateAsksPrinter = false;
+    if (!printer.Known) {
+      UpdateCreateButton();
+      Application().MessageDlg(std::string(PrinterUnknownText) +
+                               " Шаблон не создан, чтобы не взять поправку печати другого принтера.");
+      return;
+    }
+    // The button is disabled while the word processor is busy; a press that came before still counts once.
+    RunOfficeTask(
+        [article, hooks = Hooks, printer = printer.Name] {
+          return LaunchDocument([&] { return CreateDocumentPath(*article, hooks, printer); });
+        },
+        [](bool started) {
+          if (!started)
+            Application().MessageDlg(OfficeNotStartedText);
+          else
+            WatchOfficeExits();
+        });
+    // The running call keeps the button disabled; without one it takes presses again.
+    UpdateCreateButton();
+  });
 }

@@ -18,6 +18,7 @@
 #include "platform/gui/Timer.h"
 
 class TMirror;
+class TPrinterWatch;
 
 class TForm1 : public TForm {
  public:
@@ -45,6 +46,8 @@ class TForm1 : public TForm {
   TTimer* Timer1;
   TTimer* TimerPanel_IN;
   TTimer* TimerPanel_OUT;
+  // The questions to the printers of the window, its preview and its menu.
+  TPrinterWatch* Printers;
 
   void FormCreate();
   void FormShow();
@@ -82,12 +85,15 @@ class TForm1 : public TForm {
                         const char* caption, TColor hotTrack);
   TTimer* CreateTimer(const char* name, bool enabled, void (TForm1::*handler)());
   static void LoadLogo(TImage& image);
-  // The create button takes a press only with an article chosen and the word processor not busy.
+  // The create button takes a press only with an article chosen, the word processor not busy and no
+  // earlier press waiting for the default printer.
   void UpdateCreateButton();
 
   std::string ArticleCode;
   bool ArticleChosen = false;
-  // The create button had the focus when a call disabled it.
+  // A create waits for the default printer's name: the button is disabled meanwhile.
+  bool CreateAsksPrinter = false;
+  // The create button had the focus when a call or a wait for the printer disabled it.
   bool CreateFocusParked = false;
   // What the features plugged in below offer one another and the create button.
   TFeatureHooks Hooks;

@@ -5,6 +5,7 @@
 
 #include "app/Catalogue.h"
 #include "app/FeatureHooks.h"
+#include "app/PrinterWatch.h"
 #include "app/preview/SheetCaption.h"
 #include "app/preview/SheetPreview.h"
 #include "platform/gui/Form.h"
@@ -15,6 +16,10 @@
 
 namespace {
 
+bool SamePrint(const TSheetPrint& a, const TSheetPrint& b) {
+  return a.BlindMargins == b.BlindMargins && a.Correction == b.Correction;
+}
+
 TPreviewPopupModel::TDelays PlatformDelays() {
   TPreviewPopupModel::TDelays delays;
   delays.Show = std::chrono::milliseconds(WidgetSet().HintDelay());
@@ -24,7 +29,7 @@ TPreviewPopupModel::TDelays PlatformDelays() {
 }  // namespace
 
 TArticlePreview::TArticlePreview(TForm& form, const TFeatureHooks& hooks, TRankListBox& list,
-                                 const TControl& helpPage, const TControl& keepClear)
+                                 const TControl& helpPage, const TControl& keepClear, TPrinterWatch& printers)
     : TComponent(&form),
       Clock([] {
         return std::chrono::duration_cast<std::chrono::milliseconds>(
@@ -36,6 +41,7 @@ TArticlePreview::TArticlePreview(TForm& form, const TFeatureHooks& hooks, TRankL
       FList(list),
       FHelpPage(helpPage),
       FKeepClear(keepClear),
+      FPrinters(printers),
       FModel(PlatformDelays()),
       FPopup(new THintWindow(this)),
       FTimer(new TTimer(this)) {
@@ -118,7 +124,7 @@ void TArticlePreview::Update() {
     FPopup->Hide();
     return;
   }
-  if (article != FDrawn || !FPopup->Visible()) ShowArticle(*article);
+  if (article != FDrawn || !FPopup->Visible()) ShowArticle(*article, false);
 }
 
 const TLabelArticle* TArticlePreview::ArticleInRow(int row) const {
@@ -127,20 +133,40 @@ const TLabelArticle* TArticlePreview::ArticleInRow(int row) const {
   return ArticleOfEntry(items[row]);
 }
 
-TSheetPrint TArticlePreview::CurrentSheetPrint() const {
-  const std::optional<TDefaultPrinter> printer = PrinterQuery().DefaultPrinter();
-  return {printer ? printer->Margins : std::nullopt,
-          FHooks.PrintLanding ? FHooks.PrintLanding->Shift(printer) : TPrintCorrection{}};
+TSheetPrint TArticlePreview::KnownSheetPrint() const {
+  if (!FPrinter) return {};
+  TSheetPrint print;
+  if (*FPrinter)
+    if (const auto margins = FPrinters.KnownMargins(**FPrinter)) print.BlindMargins = *margins;
+  if (FHooks.PrintLanding) print.Correction = FHooks.PrintLanding->Shift(*FPrinter);
+  return print;
 }
 
-void TArticlePreview::ShowArticle(const TLabelArticle& article) {
-  if (&article != FDrawn || !FPopup->Visible()) {
-    // The default printer and its correction may have changed since the last showing.
-    const TSheetPrint print = CurrentSheetPrint();
+void TArticlePreview::AskPrinter() {
+  FPrinters.AskDefaultName(DefaultPrinterNameWait, [this](const TPrinterAnswers::TDefaultName& printer) {
+    if (!printer.Known) return;
+    FPrinter = printer.Name;
+    if (printer.Name && !FPrinters.KnownMargins(*printer.Name))
+      FPrinters.AskMargins(*printer.Name, [this] { FollowPrinter(); });
+    FollowPrinter();
+  });
+}
+
+void TArticlePreview::FollowPrinter() {
+  if (!FDrawn || !FPopup->Visible() || SamePrint(KnownSheetPrint(), FDrawnPrint)) return;
+  ShowArticle(*FDrawn, true);
+}
+
+void TArticlePreview::ShowArticle(const TLabelArticle& article, bool redraw) {
+  if (&article != FDrawn || !FPopup->Visible() || redraw) {
+    const TSheetPrint print = KnownSheetPrint();
     DrawSheetPreview(article, FPopup->Picture(), FPopup->Color(), print);
     FPopup->SetCaption(SheetCaption(article, print));
     FPopup->FitContent();
     FDrawn = &article;
+    FDrawnPrint = print;
+    // The default printer and its correction may have changed since the last showing.
+    if (!redraw) AskPrinter();
   }
   const TPoint clearCorner = FKeepClear.Peer().ClientToScreen({0, 0});
   const TRect clear = FKeepClear.Showing()

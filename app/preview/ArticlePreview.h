@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "app/preview/PreviewPopupModel.h"
@@ -14,6 +15,7 @@
 class TControl;
 class TForm;
 class THintWindow;
+class TPrinterWatch;
 class TRankListBox;
 class TTimer;
 struct TFeatureHooks;
@@ -22,11 +24,13 @@ struct TLabelArticle;
 class TArticlePreview : public TComponent {
  public:
   // Follows `list` in `form`; shows nothing while `helpPage` is visible and never over
-  // `keepClear` (the button beside the list); asks `hooks` where the print lands. Takes the list's
-  // pointer and Shift-drag notifications and the form's OnInput, OnActivate and OnDeactivate, and
-  // gives them back when destroyed. All five must outlive this component (the form owning it does).
+  // `keepClear` (the button beside the list). Takes the list's pointer and Shift-drag
+  // notifications and the form's OnInput, OnActivate and OnDeactivate, and gives them back when
+  // destroyed. The default printer and its margins come through `printers`, where its print lands
+  // from `hooks`: a sheet is drawn with what is known of them and drawn again when more comes. All
+  // six must outlive this component (the form owning it does).
   TArticlePreview(TForm& form, const TFeatureHooks& hooks, TRankListBox& list, const TControl& helpPage,
-                  const TControl& keepClear);
+                  const TControl& keepClear, TPrinterWatch& printers);
   ~TArticlePreview() override;
   std::string ClassName() const override { return "TArticlePreview"; }
 
@@ -48,18 +52,28 @@ class TArticlePreview : public TComponent {
   void Update();
   // The article shown in list row `row`, or null.
   const TLabelArticle* ArticleInRow(int row) const;
-  TSheetPrint CurrentSheetPrint() const;
-  void ShowArticle(const TLabelArticle& article);
+  // Draws the article's sheet when it is not the one shown, or `redraw`, and places the popup.
+  void ShowArticle(const TLabelArticle& article, bool redraw);
+  // What is known now of the default printer: its margins and where its print lands.
+  TSheetPrint KnownSheetPrint() const;
+  // Asks which printer is the default now, and then its margins unless known.
+  void AskPrinter();
+  // Draws the shown sheet again when what is known of the printer has changed it.
+  void FollowPrinter();
 
   TForm& FForm;
   const TFeatureHooks& FHooks;
   TRankListBox& FList;
   const TControl& FHelpPage;
   const TControl& FKeepClear;
+  TPrinterWatch& FPrinters;
   TPreviewPopupModel FModel;
   THintWindow* FPopup;
   TTimer* FTimer;
   bool FHelpOpen = false;
-  // The article the popup was last drawn for.
+  // The article the popup was last drawn for, and with what.
   const TLabelArticle* FDrawn = nullptr;
+  TSheetPrint FDrawnPrint;
+  // The default printer as last answered; the outer nullopt: no answer yet.
+  std::optional<std::optional<std::string>> FPrinter;
 };

@@ -10,8 +10,8 @@ const TSettingsSection CorrectionSection{"поправку печати", "print
 
 }  // namespace
 
-std::string CorrectionPrinterKey(const std::optional<TDefaultPrinter>& printer) {
-  return printer ? printer->Name : "any printer";
+std::string CorrectionPrinterKey(const std::optional<std::string>& printerName) {
+  return printerName ? *printerName : "any printer";
 }
 
 TStoredCorrection LoadStoredCorrection(const std::string& printerKey) {

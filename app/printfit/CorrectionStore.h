@@ -6,10 +6,9 @@
 #include <string>
 
 #include "app/PrintCorrection.h"
-#include "platform/printing/PrinterQuery.h"
 
-// The printer's name, or "any printer" without one.
-std::string CorrectionPrinterKey(const std::optional<TDefaultPrinter>& printer);
+// The printer's name, or "any printer" when there is no printer at all.
+std::string CorrectionPrinterKey(const std::optional<std::string>& printerName);
 
 struct TStoredCorrection {
   TPrintCorrection Value;  // zero when nothing is stored or it cannot be read

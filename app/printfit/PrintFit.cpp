@@ -13,9 +13,9 @@ constexpr std::chrono::hours RunTimeDocumentsKept{24 * 7};
 }  // namespace
 
 TPrintFit::TPrintFit(TComponent* owner, TFeatureHooks& hooks, TRankListBox& list, const std::string& articleCode,
-                     std::function<void()> officeStarted)
+                     TPrinterWatch& printers, std::function<void()> officeStarted)
     : TComponent(owner),
-      FMenu(new TPrintFitMenu(this, list, articleCode, std::move(officeStarted))),
+      FMenu(new TPrintFitMenu(this, list, articleCode, printers, std::move(officeStarted))),
       FCleaning([] {
         try {
           RemoveRunTimeDocumentsOlderThan(RunTimeDocumentsKept);

@@ -11,13 +11,14 @@
 #include "platform/gui/Component.h"
 
 class TPrintFitMenu;
+class TPrinterWatch;
 class TRankListBox;
 
 class TPrintFit : public TComponent {
  public:
   // Sets `hooks`' create document and print landing; the rest as TPrintFitMenu.
   TPrintFit(TComponent* owner, TFeatureHooks& hooks, TRankListBox& list, const std::string& articleCode,
-            std::function<void()> officeStarted);
+            TPrinterWatch& printers, std::function<void()> officeStarted);
   ~TPrintFit() override;
   std::string ClassName() const override { return "TPrintFit"; }
 

@@ -6,13 +6,14 @@
 
 class TCorrectedTemplates : public TCreateDocumentSource {
  public:
-  // The grid moved by the default printer's stored correction, written into the user's cache
-  // folder; none while the correction is zero.
-  std::optional<std::u16string> DocumentFor(const TLabelArticle& article) const override;
+  // The grid moved by the printer's stored correction, written into the user's cache folder; none
+  // while the correction is zero.
+  std::optional<std::u16string> DocumentFor(const TLabelArticle& article,
+                                            const std::optional<std::string>& defaultPrinter) const override;
 };
 
 class TStoredPrintLanding : public TPrintLanding {
  public:
   // The printer's stored correction.
-  TPrintCorrection Shift(const std::optional<TDefaultPrinter>& printer) const override;
+  TPrintCorrection Shift(const std::optional<std::string>& printer) const override;
 };

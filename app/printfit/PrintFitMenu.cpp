@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "app/Catalogue.h"
+#include "app/PrinterWatch.h"
 #include "app/office/DocumentLaunch.h"
 #include "app/office/OfficeNotStarted.h"
 #include "app/office/OfficeTask.h"
@@ -12,14 +13,14 @@
 #include "platform/gui/Application.h"
 #include "platform/gui/PopupMenu.h"
 #include "platform/gui/RankListBox.h"
-#include "platform/printing/PrinterQuery.h"
 #include "platform/text/Utf16.h"
 
 TPrintFitMenu::TPrintFitMenu(TComponent* owner, TRankListBox& list, const std::string& articleCode,
-                             std::function<void()> officeStarted)
+                             TPrinterWatch& printers, std::function<void()> officeStarted)
     : TComponent(owner),
       FList(list),
       FArticleCode(articleCode),
+      FPrinters(printers),
       FOfficeStarted(std::move(officeStarted)),
       FMenu(new TPopupMenu(this)) {
   SetName("PrintFitMenu");
@@ -28,6 +29,7 @@ TPrintFitMenu::TPrintFitMenu(TComponent* owner, TRankListBox& list, const std::s
   FMenu->AddItem("Поправка печати…", [this] { EditCorrection(); });
   FList.OnContextMenu = [this](TPoint screenPos) {
     FMenu->SetAccessibleName("Артикул " + FArticleCode);
+    AskPrinter();
     FMenu->Popup(screenPos);
   };
   // The test sheet waits for the word processor: while it is busy the item says so by being disabled.
@@ -54,11 +56,42 @@ void TPrintFitMenu::PrintTestSheet() {
                 });
 }
 
+void TPrintFitMenu::AskPrinter() {
+  FPrinter.reset();
+  FEditWhenAnswered = false;
+  FAskPending = true;
+  FPrinters.AskDefaultName(DefaultPrinterNameWait,
+                           [this, asking = ++FAsking](const TPrinterAnswers::TDefaultName& printer) {
+                             if (asking != FAsking) return;
+                             FAskPending = false;
+                             FPrinter = printer;
+                             if (!FEditWhenAnswered) return;
+                             FEditWhenAnswered = false;
+                             EditCorrectionOf(printer);
+                           });
+}
+
 void TPrintFitMenu::EditCorrection() {
-  const std::optional<TDefaultPrinter> printer = PrinterQuery().DefaultPrinter();
-  const std::string key = CorrectionPrinterKey(printer);
+  if (FPrinter) {
+    // The answer belongs to this opening of the menu only.
+    const TPrinterAnswers::TDefaultName printer = *FPrinter;
+    FPrinter.reset();
+    EditCorrectionOf(printer);
+    return;
+  }
+  if (!FAskPending) AskPrinter();
+  FEditWhenAnswered = true;
+}
+
+void TPrintFitMenu::EditCorrectionOf(const TPrinterAnswers::TDefaultName& printer) {
+  if (!printer.Known) {
+    Application().MessageDlg(std::string(PrinterUnknownText) +
+                             " Поправку печати можно будет задать, когда система печати ответит.");
+    return;
+  }
+  const std::string key = CorrectionPrinterKey(printer.Name);
   const TStoredCorrection stored = LoadStoredCorrection(key);
-  TCorrectionDialog dialog(nullptr, printer ? printer->Name : "любой принтер", stored.Value.RightTenthsMm,
+  TCorrectionDialog dialog(nullptr, printer.Name ? *printer.Name : "любой принтер", stored.Value.RightTenthsMm,
                            stored.Value.DownTenthsMm, stored.Problem);
   dialog.OnAccept = [&key](int right, int down) { SaveCorrection(key, TPrintCorrection{right, down}); };
   dialog.ShowModal();

@@ -1,14 +1,20 @@
 // The replaceable printer query.
 #include "platform/printing/PrinterQuery.h"
 
+#include <atomic>
+
 #include "platform/printing/PlatformPrinterQuery.h"
 
 namespace {
 
-TPrinterQuery* ReplacedQuery = nullptr;
+// Read on the printing thread too.
+std::atomic<TPrinterQuery*> ReplacedQuery{nullptr};
 
 }  // namespace
 
-TPrinterQuery& PrinterQuery() { return ReplacedQuery ? *ReplacedQuery : PlatformPrinterQuery(); }
+TPrinterQuery& PrinterQuery() {
+  TPrinterQuery* replaced = ReplacedQuery.load();
+  return replaced ? *replaced : PlatformPrinterQuery();
+}
 
-void SetPrinterQuery(TPrinterQuery* query) { ReplacedQuery = query; }
+void SetPrinterQuery(TPrinterQuery* query) { ReplacedQuery.store(query); }

@@ -3,14 +3,13 @@
 #include <windows.h>
 #include <winspool.h>
 
+#include <stdexcept>
 #include <vector>
 
 #include "platform/printing/PlatformPrinterQuery.h"
 #include "platform/text/Utf16.h"
 
 namespace {
-
-std::string Utf8(const std::wstring& text) { return ToUtf8(std::u16string(text.begin(), text.end())); }
 
 // The printer's own default settings with the paper set to A4 portrait; empty when the driver
 // does not give them.
@@ -55,14 +54,21 @@ std::optional<TPrinterMargins> PrintableMargins(std::wstring& printer) {
 
 class TSpoolerPrinterQuery final : public TPrinterQuery {
  public:
-  std::optional<TDefaultPrinter> DefaultPrinter() const override {
+  // Kept by the system for the user: no printer is asked.
+  std::optional<std::string> DefaultPrinterName() const override {
     DWORD length = 0;
-    GetDefaultPrinterW(nullptr, &length);
-    if (length == 0) return std::nullopt;
+    if (!GetDefaultPrinterW(nullptr, &length) && GetLastError() == ERROR_FILE_NOT_FOUND) return std::nullopt;
+    if (length == 0) throw std::runtime_error("GetDefaultPrinterW failed");
     std::wstring name(length, L'\0');
-    if (!GetDefaultPrinterW(name.data(), &length)) return std::nullopt;
+    if (!GetDefaultPrinterW(name.data(), &length)) throw std::runtime_error("GetDefaultPrinterW failed");
     name.resize(length > 0 ? length - 1 : 0);
-    return TDefaultPrinter{Utf8(name), PrintableMargins(name)};
+    return ToUtf8(std::u16string(name.begin(), name.end()));
+  }
+
+  std::optional<TPrinterMargins> Margins(const std::string& printer) const override {
+    const std::u16string utf16 = ToUtf16(printer);
+    std::wstring name(utf16.begin(), utf16.end());
+    return PrintableMargins(name);
   }
 };
 

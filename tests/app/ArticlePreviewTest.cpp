@@ -197,6 +197,7 @@ TEST_F(ArticlePreview, TheCreateButtonWithThePreviewOnScreenStartsTheOfficeAsBef
     ShowPreviewOf(3);
     QTest::mouseClick(QtWidget(*form->RzBitBtn1), Qt::LeftButton);
     EXPECT_FALSE(Shown());
+    EXPECT_TRUE(WindowSettled(*form));
     const auto calls = office.WaitForCalls(1);
     ASSERT_EQ(1u, calls.size());
     EXPECT_EQ((std::vector<std::string>{"-n", directory + "/Shablons/KT5106.dot"}), calls[0].Argv);
@@ -310,12 +311,18 @@ TEST_F(ArticlePreview, TheHelpPageHidesItAndShowsAgainAfterGoingBack) {
 
 namespace {
 
-TEST_F(ArticlePreview, ShowsThePrintersBlindMarginsAndWhereTheCorrectedPrintLands) {
-  printer.Printer = TDefaultPrinter{"Office_Laser", TPrinterMargins{4.2L, 4.2L, 4.2L, 6}};
+TEST_F(ArticlePreview, ShowsThePrintersBlindMarginsAndWhereTheCorrectedPrintLandsOnceThePrinterAnswers) {
+  const TPrinterMargins margins{4.2L, 4.2L, 4.2L, 6};
+  printer.Set(TDefaultPrinter{"Office_Laser", margins});
   SaveCorrection("Office_Laser", {15, -5});
+  printer.Hold();
   ShowPreviewOf(0);  // KT5101: one label, the whole sheet
-  const TSheetPrint print{printer.Printer->Margins, {15, -5}};
-  EXPECT_EQ(SheetCaption(Article("KT5101"), print), Popup().Caption());
+  // Drawn at once with nothing known of the printer, and again when it answers.
+  EXPECT_EQ(SheetCaption(Article("KT5101")), Popup().Caption());
+  printer.Release();
+  const TSheetPrint print{margins, {15, -5}};
+  EXPECT_TRUE(QTest::qWaitFor([&] { return Popup().Caption() == SheetCaption(Article("KT5101"), print); }, 20000))
+      << Popup().Caption();
   // Moved 0,5 mm up, the label's bottom edge is 0,5 mm clear of the paper's: the bottom strip
   // still takes 5,5 mm of it, the deepest.
   EXPECT_NE(std::string::npos, Popup().Caption().find("\nкрая этикеток у края листа не пропечатаются (5,5 мм)"));
@@ -325,12 +332,12 @@ TEST_F(ArticlePreview, ShowsThePrintersBlindMarginsAndWhereTheCorrectedPrintLand
   // Room for both lines of the caption under the picture.
   EXPECT_GT(Popup().Height(), Popup().PictureOrigin().Y + expected.Height() + 2 * 15);
 
-  // The next showing follows a changed correction and printer.
+  // The next showing follows a changed default printer, which has no correction.
   QTest::mouseClick(List().viewport(), Qt::LeftButton, {}, Centre(0));
-  printer.Printer->Margins.reset();
-  SaveCorrection("Office_Laser", {});
+  printer.Set(TDefaultPrinter{"Home_Inkjet", std::nullopt});
   ShowPreviewOf(0);
-  EXPECT_EQ(SheetCaption(Article("KT5101")), Popup().Caption());
+  EXPECT_TRUE(QTest::qWaitFor([&] { return Popup().Caption() == SheetCaption(Article("KT5101")); }, 20000))
+      << Popup().Caption();
   DrawSheetPreview(Article("KT5101"), expected, Popup().Color());
   EXPECT_EQ(Pixels(expected), Pixels(Popup().Picture()));
 }

@@ -11,6 +11,7 @@
 #include "platform/gui/Application.h"
 #include "tests/app/QtTimersDue.h"
 #include "tests/app/QtWindowAccess.h"
+#include "tests/printing/FakePrinterQuery.h"
 #include "tests/automation/FakeSoffice.h"
 
 namespace {
@@ -40,10 +41,10 @@ class CreateTemplate : public testing::Test {
     TRankListWidget& list = ListWidget(*form);
     QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(list.item(row)).center());
     QTest::mouseClick(QtWidget(*form->RzBitBtn1), Qt::LeftButton);
-    // The press runs away from the window thread; its outcome comes back through the event loop.
-    EXPECT_TRUE(QTest::qWaitFor([] { return !Application().BackgroundBusy(); }, 60000)) << "the press never ended";
+    EXPECT_TRUE(WindowSettled(*form));
   }
 
+  TFakePrinterQuery printer;
   std::string directory;
   std::vector<TBoxRequest> boxes;
   std::unique_ptr<TForm1> form;

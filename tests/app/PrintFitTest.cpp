@@ -56,15 +56,13 @@ class PrintFit : public testing::Test {
     TRankListWidget& list = ListWidget(*form);
     QTest::mouseClick(list.viewport(), Qt::RightButton, {}, list.visualItemRect(list.item(row)).center());
     EXPECT_TRUE(menuSeen);
-    WaitForCallToEnd();
+    // The dialog opens once the default printer's name has come; the test sheet's call ends.
+    EXPECT_TRUE(WindowSettled(*form));
   }
+  // The press asks the printer, then opens the document away from the window thread.
   void PressCreate() {
     QTest::mouseClick(QtWidget(*form->RzBitBtn1), Qt::LeftButton);
-    WaitForCallToEnd();
-  }
-  // An item or a press that opens a document does so away from the window thread.
-  static void WaitForCallToEnd() {
-    EXPECT_TRUE(QTest::qWaitFor([] { return !Application().BackgroundBusy(); }, 60000)) << "the call never ended";
+    EXPECT_TRUE(WindowSettled(*form));
   }
 
   // Acts in the dialog once it has come up in its own loop.
@@ -168,7 +166,7 @@ TEST_F(PrintFit, TheTestSheetWithoutAnOfficeShowsTheCreateButtonsMessage) {
   const std::string empty = MakeTemporaryDirectory("no-office");
   TScopedEnvironment path("PATH", empty);
   ChooseFromMenu(5, 0);
-  ASSERT_EQ(1u, boxes.size());
+  ASSERT_EQ(1u, boxes.size()) << boxes.back().Text;
   EXPECT_EQ(
       "Не могу запустить MS Word\n"
       "Нужен LibreOffice Writer: установите пакет libreoffice-writer",

@@ -39,16 +39,17 @@ class TWindowUser {
     TRankListWidget& list = ListWidget(Form);
     QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(list.item(row)).center());
   }
+  // An action that needs the default printer goes on once its name has come, and ends before the next.
   void Click(TControl* control) {
     QTest::mouseClick(QtWidget(*control), Qt::LeftButton);
-    WaitForCallToEnd();
+    EXPECT_TRUE(WindowSettled(Form));
   }
   // Keys go where the focus is, as they do from a keyboard. A key's release reaches the control
   // a little later (a repeat is told from a real release by waiting for its press).
   void Key(Qt::Key key) {
     QTest::keyClick(QApplication::focusWidget(), key);
     RunTimersDueWithin(ReleaseWait);
-    WaitForCallToEnd();
+    EXPECT_TRUE(WindowSettled(Form));
   }
   // What the keyboard sends while a key is held: one press, repeats, one release.
   void Hold(Qt::Key key, const char* text) {
@@ -62,11 +63,7 @@ class TWindowUser {
     }
     QTest::sendKeyEvent(QTest::Release, target, key, text, Qt::NoModifier);
     RunTimersDueWithin(ReleaseWait);
-    WaitForCallToEnd();
-  }
-  // A press runs away from the window thread; the user waits for what it brings.
-  static void WaitForCallToEnd() {
-    EXPECT_TRUE(QTest::qWaitFor([] { return !Application().BackgroundBusy(); }, 60000)) << "the call never ended";
+    EXPECT_TRUE(WindowSettled(Form));
   }
   void MinimiseAndRestore() {
     QWidget* window = QtWidget(Form);

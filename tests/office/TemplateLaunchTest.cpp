@@ -20,7 +20,6 @@
 #include "platform/text/Utf16.h"
 #include "tests/automation/FakeSoffice.h"
 #include "tests/automation/RecordingServer.h"
-#include "tests/printing/FakePrinterQuery.h"
 
 namespace {
 
@@ -74,10 +73,11 @@ const std::vector<std::string> FullSequence(const std::string& path) {
   };
 }
 
-// The create button's launch with print-fit plugged in, as the window makes it.
-bool LaunchWordTemplate(const std::string& code) {
+// The create button's launch with print-fit plugged in, as the window makes it once the press
+// found the default printer.
+bool LaunchWordTemplate(const std::string& code, const std::optional<std::string>& printer = std::nullopt) {
   const TFeatureHooks hooks{std::make_shared<TCorrectedTemplates>(), std::make_shared<TStoredPrintLanding>()};
-  return LaunchDocument([&] { return CreateDocumentPath(*FindArticle(code), hooks); });
+  return LaunchDocument([&] { return CreateDocumentPath(*FindArticle(code), hooks, printer); });
 }
 
 bool LaunchTestSheet(const std::string& code) {
@@ -228,24 +228,23 @@ TEST(TemplateLaunch, AWorkingFolderTooDeepForThePathIsNamed) {
   EXPECT_TRUE(office.Calls().empty());
 }
 
-TEST(TemplateLaunch, TheDefaultPrintersCorrectionChoosesTheDocument) {
+TEST(TemplateLaunch, ThePrintersCorrectionChoosesTheDocument) {
   const TLabelArticle& article = LabelCatalogue[5];  // KT5106
   SaveCorrection("Office_Laser", {15, -5});
   SaveCorrection("any printer", {-3, 2});
   SaveCorrection("Zeroed", {0, 0});
   const struct {
-    std::optional<TDefaultPrinter> Printer;
+    std::optional<std::string> Printer;
     std::optional<TPrintCorrection> Moved;  // nullopt: the shipped template
   } cases[] = {
-      {TDefaultPrinter{"Office_Laser", TPrinterMargins{5, 5, 5, 5}}, TPrintCorrection{15, -5}},
+      {"Office_Laser", TPrintCorrection{15, -5}},
       {std::nullopt, TPrintCorrection{-3, 2}},
-      {TDefaultPrinter{"Zeroed", std::nullopt}, std::nullopt},
-      {TDefaultPrinter{"Never_set", std::nullopt}, std::nullopt},
+      {"Zeroed", std::nullopt},
+      {"Never_set", std::nullopt},
   };
   for (const auto& c : cases) {
-    TFakePrinterQuery printer(c.Printer);
     TRecordingServer server;
-    ASSERT_TRUE(LaunchWordTemplate("KT5106"));
+    ASSERT_TRUE(LaunchWordTemplate("KT5106", c.Printer));
     const std::string path = c.Moved ? CachedDocument("KT5106-r" + std::to_string(c.Moved->RightTenthsMm) + "-d" +
                                                       std::to_string(c.Moved->DownTenthsMm) + ".rtf")
                                      : ExpectedPath("KT5106");
@@ -259,7 +258,6 @@ TEST(TemplateLaunch, TheDefaultPrintersCorrectionChoosesTheDocument) {
 }
 
 TEST(TemplateLaunch, TestSheetTakesTheSameSequence) {
-  TFakePrinterQuery printer;
   TRecordingServer server;
   ASSERT_TRUE(LaunchTestSheet("KT5120"));
   ASSERT_TRUE(LaunchTestSheet("KT5120"));
@@ -271,7 +269,6 @@ TEST(TemplateLaunch, TestSheetTakesTheSameSequence) {
 }
 
 TEST(TemplateLaunch, AnUnwritableCacheIsShownWithTheWordProcessorVisible) {
-  TFakePrinterQuery printer;
   const std::string blocker = MakeTemporaryDirectory("cache-blocker") + "/file";
   std::ofstream(blocker) << "not a folder";
   TScopedEnvironment cache("XDG_CACHE_HOME", blocker);

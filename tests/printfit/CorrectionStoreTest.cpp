@@ -8,7 +8,6 @@
 
 #include "app/printfit/CorrectionStore.h"
 #include "tests/automation/ScopedEnvironment.h"
-#include "tests/printing/FakePrinterQuery.h"
 
 namespace {
 
@@ -38,10 +37,8 @@ const std::string Header = "TavreloPrint print correction 1\n";
 }  // namespace
 
 TEST_F(CorrectionStore, KeyIsThePrinterNameOrAnyPrinter) {
-  EXPECT_EQ(CorrectionPrinterKey(TDefaultPrinter{"Office_Laser", std::nullopt}), "Office_Laser");
+  EXPECT_EQ(CorrectionPrinterKey("Office_Laser"), "Office_Laser");
   EXPECT_EQ(CorrectionPrinterKey(std::nullopt), "any printer");
-  TFakePrinterQuery fake(TDefaultPrinter{"Fake", TPrinterMargins{4, 4, 4, 4}});
-  EXPECT_EQ(CorrectionPrinterKey(PrinterQuery().DefaultPrinter()), "Fake");
 }
 
 TEST_F(CorrectionStore, EachPrinterKeepsItsOwnCorrection) {

@@ -3,12 +3,15 @@
 // both values, and that a failed save leaves the dialog open.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <stdexcept>
+#include <thread>
 #include <unistd.h>
 
+#include "app/PrinterWatch.h"
 #include "app/printfit/CorrectionDialog.h"
 #include "app/printfit/CorrectionStore.h"
 #include "app/printfit/PrintFitMenu.h"
@@ -18,6 +21,7 @@
 #include "platform/gui/Edit.h"
 #include "platform/gui/PopupMenu.h"
 #include "platform/gui/RankListBox.h"
+#include "platform/gui/Timer.h"
 #include "tests/automation/ScopedEnvironment.h"
 #include "tests/gui/FakeWidgetSet.h"
 #include "tests/printing/FakePrinterQuery.h"
@@ -43,29 +47,56 @@ class PrintFitMenu : public testing::Test {
   TFakePrinterQuery Printer{TDefaultPrinter{"Office_Laser", std::nullopt}};
   TRankListBox List{nullptr};
   std::string Code = "KT5106";
-  TPrintFitMenu Menu{nullptr, List, Code, nullptr};
+  TPrinterWatch Printers{nullptr};
+  TPrintFitMenu Menu{nullptr, List, Code, Printers, nullptr};
+  std::vector<TBoxRequest> Boxes;
 
-  void SetUp() override { std::filesystem::remove_all(Folder); }
+  void SetUp() override {
+    std::filesystem::remove_all(Folder);
+    Application().SetBoxInterceptor([this](const TBoxRequest& box) { Boxes.push_back(box); });
+  }
   void TearDown() override {
+    Application().SetBoxInterceptor(nullptr);
     FakeWidgets().OnRunModal = nullptr;
     std::filesystem::remove_all(Folder);
   }
 
-  // Opens the dialog from the menu as the user would, and acts in it.
-  void EditInDialog(const std::function<void(TCorrectionDialog&)>& user) {
+  // Ticks the printers' timer, as the event loop would, until `done`; false when the deadline
+  // passed first.
+  bool TickUntil(const std::function<bool()>& done) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!done()) {
+      if (std::chrono::steady_clock::now() > deadline) return false;
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      if (Printers.Timer().Enabled()) Printers.Timer().Tick();
+    }
+    return true;
+  }
+
+  // Opens the dialog from the menu as the user would, and acts in it. With `answerFirst` the
+  // printer's name has come while the menu was open; else it comes after the choice.
+  void EditInDialog(const std::function<void(TCorrectionDialog&)>& user, bool answerFirst = false) {
+    bool acted = false;
     FakeWidgets().OnRunModal = [&](TControl& window) {
       if (&window == &Menu.Menu()) {
         EXPECT_EQ("Пробный лист на обычной бумаге", Menu.Menu().ItemCaption(0));
         EXPECT_EQ("Поправка печати…", Menu.Menu().ItemCaption(1));
+        if (answerFirst) {
+          EXPECT_TRUE(TickUntil([&] { return !Printers.Timer().Enabled(); }));
+        }
         Menu.Menu().KeyDown(Key(TKey::Down));
         Menu.Menu().KeyDown(Key(TKey::Down));
         Menu.Menu().KeyDown(Key(TKey::Return));
       } else {
         user(dynamic_cast<TCorrectionDialog&>(window));
+        acted = true;
       }
     };
     ASSERT_TRUE(List.OnContextMenu);
     List.OnContextMenu({300, 200});
+    // Opened at once when the name was there.
+    EXPECT_EQ(answerFirst, acted);
+    EXPECT_TRUE(TickUntil([&] { return acted; }));
     FakeWidgets().OnRunModal = nullptr;
   }
 };
@@ -131,19 +162,48 @@ TEST_F(PrintFitMenu, OkStoresForTheDefaultPrinterAndNothingElseStores) {
     EXPECT_EQ("1,5", d.RightEdit->Text());
     EXPECT_EQ("-0,5", d.DownEdit->Text());
     d.KeyDown(Key(TKey::Escape));
-  });
+  }, true);
 }
 
 TEST_F(PrintFitMenu, WithoutAPrinterTheTitleSaysAnyPrinterAndTheStoreKeyIsItsOwn) {
-  Printer.Printer.reset();
+  Printer.Set(std::nullopt);
   EditInDialog([](TCorrectionDialog& d) {
     EXPECT_EQ("Поправка печати — любой принтер", d.Caption());
     Retype(*d.RightEdit, "-10");
     Retype(*d.DownEdit, "10");
     d.OkButton->Click();
-  });
+  }, true);
   EXPECT_EQ((TPrintCorrection{-100, 100}), LoadCorrection("any printer"));
   EXPECT_TRUE(LoadCorrection("Office_Laser").IsZero());
+}
+
+TEST_F(PrintFitMenu, APrinterThatDoesNotAnswerOpensNoDialogAndSaysSo) {
+  Printer.Hold();
+  bool dialogOpened = false;
+  FakeWidgets().OnRunModal = [&](TControl& window) {
+    if (&window != &Menu.Menu()) {
+      dialogOpened = true;
+      return;
+    }
+    Menu.Menu().KeyDown(Key(TKey::Down));
+    Menu.Menu().KeyDown(Key(TKey::Down));
+    Menu.Menu().KeyDown(Key(TKey::Return));
+  };
+  List.OnContextMenu({300, 200});
+  ASSERT_TRUE(TickUntil([&] { return !Boxes.empty(); }));
+  EXPECT_FALSE(dialogOpened);
+  ASSERT_EQ(1u, Boxes.size());
+  EXPECT_EQ(0u, Boxes[0].Text.find("Система печати не отвечает: не могу узнать, какой принтер выбран по умолчанию."))
+      << Boxes[0].Text;
+  EXPECT_FALSE(std::filesystem::exists(Folder / "TavreloPrint"));
+
+  // Answering again, it opens the dialog of the printer it names.
+  Printer.Release();
+  EditInDialog([](TCorrectionDialog& d) {
+    EXPECT_EQ("Поправка печати — Office_Laser", d.Caption());
+    d.KeyDown(Key(TKey::Escape));
+  });
+  EXPECT_EQ(1u, Boxes.size());
 }
 
 TEST_F(PrintFitMenu, AFailedSaveSaysWhyAndKeepsTheDialogOpenWithTheTypedValues) {
