@@ -179,7 +179,8 @@ probe rows "$caption" $reflectionRows "$uncovered" "$patience" >/dev/null ||
 touch "$work/uncover"
 wait "$cover"
 reflected "the cover gone"
-[ "$(probe rows "$caption" $reflectionRows)" = "$uncovered" ] || fail "the reflection changed when the cover went away"
+probe rows "$caption" $reflectionRows "$uncovered" "$patience" >/dev/null ||
+  fail "the reflection changed when the cover went away"
 click 100 216
 expectPixel 268 216 "$highlight" "row 6 before the help page"
 
@@ -231,7 +232,7 @@ for link in https://www.example.com/tavreloprint mailto:support@example.com; do
 done
 away
 expectPixel 268 216 "$highlight" "row 6 after the help page's keys"
-reflection=$(probe reflection "$caption" 15 2 0xA05003) || fail "reflection after the help page: $reflection"
+reflection=$(probe reflection "$caption" 15 2 0xA05003 "$patience") || fail "reflection after the help page: $reflection"
 
 # Without a word processor: the message dialog, which Enter closes.
 click 383 308
