@@ -6,10 +6,8 @@
 #include <string>
 
 #include "app/Catalogue.h"
+#include "app/LabelTableRtf.h"
 #include "app/PrintCorrection.h"
-
-// Where typed text starts inside a label, from its left and right cut: 2 mm.
-inline constexpr int TextInsetTwips = 113;
 
 // The article's template with its cells where the correction moves them, each cell its exact size,
 // on one page.
