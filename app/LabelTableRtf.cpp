@@ -60,7 +60,7 @@ void WriteLabelTable(std::ostream& out, const TLabelGrid& grid, const TLabelText
   const int left = grid.ColumnEdgesTwips.front();
   const int width = grid.ColumnEdgesTwips.back() - left;
   const std::string paragraph = std::string("\\pard\\plain\\intbl\\s1") + (style.Centred ? "\\qc" : "\\ql") +
-                                "\\sb0\\sa0\\f0\\fs" + std::to_string(style.HalfPoints) + "\\lang1049 ";
+                                "\\sb0\\sa0\\f0\\fs" + std::to_string(style.HalfPoints) + "\\lang1049";
   for (int row = 0; row < grid.Rows; ++row) {
     out << "\\trowd\\trgaph0\\trleft0\\trkeep\\trrh-" << grid.RowEdgesTwips[row + 1] - grid.RowEdgesTwips[row]
         << "\\trpaddl0\\trpaddr0\\trpaddt0\\trpaddb0\\trpaddfl3\\trpaddfr3\\trpaddft3\\trpaddfb3"
@@ -72,10 +72,7 @@ void WriteLabelTable(std::ostream& out, const TLabelGrid& grid, const TLabelText
           << "\\cellx" << grid.ColumnEdgesTwips[column + 1] - left << "\n";
     }
     for (int column = 0; column < grid.Columns; ++column) {
-      if (firstOnNewPage && row == 0 && column == 0)
-        out << std::string_view(paragraph).substr(0, paragraph.size() - 1) << "\\pagebb ";
-      else
-        out << paragraph;
+      out << paragraph << (firstOnNewPage && row == 0 && column == 0 ? "\\pagebb " : " ");
       if (cell) cell(out, row, column);
       out << "\\cell\n";
     }
@@ -83,6 +80,11 @@ void WriteLabelTable(std::ostream& out, const TLabelGrid& grid, const TLabelText
   }
 }
 
+void WriteLabelTableTail(std::ostream& out) {
+  out << "\\pard\\plain\\s2\\ql\\sb0\\sa0\\sl-20\\slmult0\\v\\f0\\fs2\\lang1049\\par\n";
+}
+
 void WriteLabelDocumentEnd(std::ostream& out) {
-  out << "\\pard\\plain\\s2\\ql\\sb0\\sa0\\sl-20\\slmult0\\v\\f0\\fs2\\lang1049\\par\n}\n";
+  WriteLabelTableTail(out);
+  out << "}\n";
 }

@@ -32,9 +32,13 @@ struct TLabelTextStyle {
 using TLabelCellWriter = std::function<void(std::ostream& out, int row, int column)>;
 
 // The grid as one table, every row exactly its height, the text inset as the cells' padding.
-// `firstOnNewPage` breaks the page before the table, for the second and later sheets.
+// `firstOnNewPage` breaks the page before the table, for the second and later sheets, which follow
+// the tail of the one before.
 void WriteLabelTable(std::ostream& out, const TLabelGrid& grid, const TLabelTextStyle& style,
                      const TLabelCellWriter& cell, bool firstOnNewPage = false);
 
-// The paragraph a word processor keeps after a table, hidden and 1 pt high, and the document's end.
+// The paragraph a word processor keeps after a table, hidden and 1 pt high, so that a grid that
+// fills the page starts no other.
+void WriteLabelTableTail(std::ostream& out);
+// The tail after the last table, and the document's end.
 void WriteLabelDocumentEnd(std::ostream& out);
