@@ -2,12 +2,14 @@
 // starts.
 #include "app/LabelTableRtf.h"
 
+#include <charconv>
 #include <cstdint>
 
 #include "platform/text/Utf8.h"
 
 std::string RtfText(const std::string& utf8) {
   std::string out;
+  out.reserve(utf8.size() * 2);
   std::string_view rest = utf8;
   while (!rest.empty()) {
     char32_t code = U'?';
@@ -20,7 +22,11 @@ std::string RtfText(const std::string& utf8) {
     } else if (code < 0x80) {
       out += static_cast<char>(code);
     } else if (code <= 0xFFFF) {
-      out += "\\u" + std::to_string(static_cast<std::int16_t>(code)) + "?";
+      char digits[8];
+      const auto end = std::to_chars(digits, digits + sizeof digits, static_cast<std::int16_t>(code)).ptr;
+      out += "\\u";
+      out.append(digits, end);
+      out += '?';
     } else {
       out += "?";
     }
