@@ -6,13 +6,19 @@
 
 namespace {
 
-// The text's own line breaks become the cell's; every line as RTF text.
+// The text's own line breaks become the cell's; every line as RTF text, a tab as the space it was
+// measured as, other control characters left out.
 void WriteCellText(std::ostream& out, const std::string& utf8) {
   bool first = true;
+  std::string printable;
   for (std::string_view line : TextLines(utf8)) {
     if (!first) out << "\\line ";
     first = false;
-    out << RtfText(std::string(line));
+    printable.clear();
+    for (const char c : line)
+      if (c == '\t') printable += ' ';
+      else if (static_cast<unsigned char>(c) >= 0x20 && c != 0x7F) printable += c;
+    out << RtfText(printable);
   }
 }
 

@@ -44,7 +44,7 @@ TWritten Write(const TLabelArticle& article, const TLabelTextStyle& style, const
 TEST(FilledSheetsRtfTest, RecordsInTheirCells) {
   const TLabelArticle& article = Article("KT5106");  // 12 labels, 2 columns
   const TWritten written =
-      Write(article, {true, 23}, TFillPlan::Records(12, 11, 3, 2), {"Один", "Два {x}\\", "Три\nстроки"});
+      Write(article, {true, 23}, TFillPlan::Records(12, 11, 3, 2), {"Один", "Два\t{x}\\\x01", "Три\nстроки"});
   ASSERT_EQ(written.Cells.size(), 24u);
   EXPECT_EQ(written.PageBreaks, 1);
   const std::string one = "\\u1054?\\u1076?\\u1080?\\u1085?";
