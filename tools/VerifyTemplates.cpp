@@ -28,7 +28,7 @@
 #include "tools/InsetMeasure.h"
 #include "tools/OutlineMeasure.h"
 #include "app/CorrectedLabelGrid.h"
-#include "app/printfit/LabelSheetRtf.h"
+#include "app/LabelTableRtf.h"
 #include "app/LabelGrid.h"
 #include "tools/PgmImage.h"
 #include "tools/TypedCells.h"

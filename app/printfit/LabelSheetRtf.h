@@ -6,7 +6,6 @@
 #include <string>
 
 #include "app/Catalogue.h"
-#include "app/LabelTableRtf.h"
 #include "app/PrintCorrection.h"
 
 // The article's template with its cells where the correction moves them, each cell its exact size,
