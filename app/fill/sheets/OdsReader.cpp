@@ -162,8 +162,8 @@ class TContentHandler : public TXmlHandler {
 
 bool IsOds(TZipEntries& zip) {
   if (!zip.Has("mimetype")) return false;
-  const std::string type = zip.Read("mimetype");
-  return type.rfind(kSpreadsheetType, 0) == 0;
+  // The spreadsheet's type or its template's, which only adds to it.
+  return zip.Head("mimetype", kSpreadsheetType.size()) == kSpreadsheetType;
 }
 
 std::vector<std::string> OdsSheetNames(TZipEntries& zip) {

@@ -74,8 +74,7 @@ bool TZipEntries::Has(const std::string& entry) {
   return unzLocateFile(static_cast<unzFile>(Zip_), entry.c_str(), 1) == UNZ_OK;
 }
 
-void TZipEntries::Stream(const std::string& entry,
-                         const std::function<void(std::string_view chunk, double done)>& chunk) {
+std::uint64_t TZipEntries::Open(const std::string& entry) {
   auto zip = static_cast<unzFile>(Zip_);
   if (unzLocateFile(zip, entry.c_str(), 1) != UNZ_OK)
     throw TListError("Файл «" + FileName_ + "»: в архиве нет элемента «" + entry + "»");
@@ -83,8 +82,15 @@ void TZipEntries::Stream(const std::string& entry,
   if (unzGetCurrentFileInfo64(zip, &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK ||
       unzOpenCurrentFile(zip) != UNZ_OK)
     Damaged(entry);
+  return info.uncompressed_size;
+}
+
+void TZipEntries::Stream(const std::string& entry,
+                         const std::function<void(std::string_view chunk, double done)>& chunk) {
+  auto zip = static_cast<unzFile>(Zip_);
+  const std::uint64_t size = Open(entry);
   // The header's size only scales the progress: the limit counts what is really inflated.
-  const double expected = info.uncompressed_size > 0 ? static_cast<double>(info.uncompressed_size) : 1.0;
+  const double expected = size > 0 ? static_cast<double>(size) : 1.0;
   std::vector<char> buffer(256 * 1024);
   std::uint64_t total = 0;
   for (;;) {
@@ -112,8 +118,13 @@ void TZipEntries::Stream(const std::string& entry,
   if (unzCloseCurrentFile(zip) != UNZ_OK) Damaged(entry);
 }
 
-std::string TZipEntries::Read(const std::string& entry) {
-  std::string bytes;
-  Stream(entry, [&](std::string_view chunk, double) { bytes.append(chunk); });
+std::string TZipEntries::Head(const std::string& entry, std::size_t count) {
+  auto zip = static_cast<unzFile>(Zip_);
+  Open(entry);
+  std::string bytes(count, '\0');
+  const int read = unzReadCurrentFile(zip, bytes.data(), static_cast<unsigned>(count));
+  unzCloseCurrentFile(zip);
+  if (read < 0) Damaged(entry);
+  bytes.resize(static_cast<std::size_t>(read));
   return bytes;
 }

@@ -31,13 +31,15 @@ class TZipEntries {
   // far; throws TListError when the entry is missing, damaged or larger than kMaxZipEntryBytes.
   void Stream(const std::string& entry,
               const std::function<void(std::string_view chunk, double done)>& chunk);
-  // The whole entry, for the small ones (the workbook, its relations, the styles).
-  std::string Read(const std::string& entry);
+  // At most the first `count` bytes of the entry, inflating no more than those.
+  std::string Head(const std::string& entry, std::size_t count);
 
   const std::string& FileName() const { return FileName_; }
 
  private:
   [[noreturn]] void Damaged(const std::string& entry) const;
+  // Opens the entry as the current one and returns its size as its header gives it.
+  std::uint64_t Open(const std::string& entry);
 
   TZipMemory Memory_;
   std::string FileName_;

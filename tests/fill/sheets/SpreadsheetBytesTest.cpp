@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/fill/sheets/ZipEntries.h"
 #include "tests/fill/sheets/TestZip.h"
 
 namespace {
@@ -46,7 +47,7 @@ const std::string kSheet =
 <row r="5"/><row r="6"><c r="A6" s="1"/></row>
 </sheetData><mergeCells count="1"><mergeCell ref="E2:F2"/></mergeCells></worksheet>)";
 
-std::vector<std::pair<std::string, std::string>> XlsxEntries() {
+std::vector<TTestZipEntry> XlsxEntries() {
   return {
       {"[Content_Types].xml",
        R"(<Types xmlns="http://schemas.openxmlformats.org/package/2006/content-types"><Override PartName="/xl/workbook.xml" ContentType="application/vnd.openxmlformats-officedocument.spreadsheetml.sheet.main+xml"/></Types>)"},
@@ -70,8 +71,8 @@ std::vector<std::pair<std::string, std::string>> XlsxEntries() {
 
 std::string Xlsx(const std::string& entry = {}, const std::string& content = {}) {
   auto entries = XlsxEntries();
-  for (auto& [name, text] : entries)
-    if (name == entry) text = content;
+  for (auto& each : entries)
+    if (each.Name == entry) each.Content = content;
   return MakeZip(entries);
 }
 
@@ -242,7 +243,26 @@ TEST(SpreadsheetBytes, BadInputIsOneLineNamingFileAndPlace) {
     }
   }
   EXPECT_THROW(SpreadsheetSheetNames(xlsx.substr(0, 100), "список.xlsx"), TListError);
+  EXPECT_THROW(SpreadsheetSheetNames(MakeZip({{"mimetype", "application/vnd.oasis.opendocument.spreadsheet"}}), "список.xlsx"),
+               TListError);
   EXPECT_THROW(SpreadsheetSheetNames(Ods("<office:document-content/>"), "список.xlsx"), TListError);
   // The names need the whole content, where the rows of the first sheet stop at its end.
   EXPECT_THROW(SpreadsheetSheetNames(Ods(kContent.substr(0, kContent.size() - 40)), "список.xlsx"), TListError);
+}
+
+// A few hundred kilobytes that inflate past the limit stop there, whether the entry is the sheet
+// or the mimetype, without the memory to hold them.
+TEST(SpreadsheetBytes, ZipBombStopsAtTheEntryLimit) {
+  const std::string content = MakeZip({{"mimetype", "application/vnd.oasis.opendocument.spreadsheet"},
+                                       {"content.xml", "<document-content>", kMaxZipEntryBytes + 1}});
+  EXPECT_LT(content.size(), kMaxZipEntryBytes / 100);
+  try {
+    ReadSpreadsheetRows(content, 0, "бомба.ods");
+    ADD_FAILURE() << "read";
+  } catch (const TListError& error) {
+    EXPECT_EQ(std::string(error.what()), "Файл «бомба.ods»: элемент архива «content.xml» больше 512 МБ");
+  }
+  const std::string mimetype = MakeZip({{"mimetype", "application/vnd.oasis.opendocument.spreadsheet", kMaxZipEntryBytes},
+                                        {"content.xml", kContent}});
+  EXPECT_EQ(SpreadsheetSheetNames(mimetype, "бомба.ods"), (std::vector<std::string>{"Лист1", "Справка"}));
 }
