@@ -96,8 +96,8 @@ if stale "$prefix" "$jpeg SIMD=$simd"; then
   echo "$jpeg SIMD=$simd" >"$prefix/built-from"
 fi
 
-# The static library alone, from its sources: Debian's tarball leaves out the win32 makefile.
-# Compiles the C files of a library into <archive>.
+# Compiles a library's C files into the static <archive>: zlib's Debian tarball leaves out its
+# win32 makefile, and minizip needs no more than its three files.
 compileInto() {  # <archive> <include folder> <source files>...
   archive=$1 include=$2
   shift 2
