@@ -148,6 +148,13 @@ TEST(SpreadsheetBytes, XlsxCellsWithoutReferencesFollowEachOther) {
   const TListRows rows = ReadSpreadsheetRows(Xlsx("xl/worksheets/sheet1.xml", sheet), 0, "t.xlsx");
   EXPECT_EQ(rows.Rows, (TRows{{"а", "б", ""}, {"1", "#DIV/0!", "29.02.2024"}}));
   EXPECT_EQ(rows.Lines, (std::vector<long>{1, 2}));
+  EXPECT_TRUE(rows.FirstRowNamesColumns);
+
+  // A number in the first row: it is a record, not the columns' names.
+  const std::string numbersFirst = R"(<worksheet xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main"><sheetData>
+<row><c t="inlineStr"><is><t>а</t></is></c><c><v>2</v></c></row><row><c t="inlineStr"><is><t>б</t></is></c><c><v>3</v></c></row>
+</sheetData></worksheet>)";
+  EXPECT_FALSE(ReadSpreadsheetRows(Xlsx("xl/worksheets/sheet1.xml", numbersFirst), 0, "t.xlsx").FirstRowNamesColumns);
 }
 
 TEST(SpreadsheetBytes, OdsCellsAsTheSpreadsheetShowsThem) {
