@@ -1,5 +1,6 @@
 #include "app/fill/sheets/OdsReader.h"
 
+#include <algorithm>
 #include <charconv>
 #include <optional>
 

@@ -1,5 +1,7 @@
 #include "app/fill/sheets/SheetRows.h"
 
+#include <algorithm>
+
 namespace {
 
 // A hundred thousand records of two hundred columns; more is a sheet laid out as something else,

@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <exception>
+#include <new>
 
 #include "app/fill/lists/RecordList.h"
 #include "app/fill/sheets/ZipEntries.h"
