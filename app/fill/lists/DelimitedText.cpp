@@ -193,6 +193,9 @@ TListRows ReadDelimitedText(std::string_view bytes, const std::string& fileName,
     if (!valid) throw TListError(FileLinePlace(fileName, parser.Line()) + ": неверный текст UTF-16");
     report(static_cast<double>(start + PieceSize < text.size() ? start + PieceSize : text.size()) / text.size());
   }
+  piece.clear();
+  decoder.Finish(piece);
+  parser.Feed(piece);
   if (decoder.Unfinished()) throw TListError(FileLinePlace(fileName, parser.Line()) + ": текст UTF-16 оборван");
   parser.Finish();
   if (parser.Rows.Rows.empty()) throw TListError("Файл «" + fileName + "» пуст");

@@ -50,6 +50,19 @@ TDetectedEncoding Utf16WithoutMark(std::string_view bytes) {
   return {TTextEncoding::Windows1251, 0};
 }
 
+// Whether these last bytes of a piece are a UTF-8 sequence that the next piece may finish.
+bool BeginsSequence(std::string_view tail) {
+  const unsigned char lead = static_cast<unsigned char>(tail[0]);
+  const std::size_t length = lead >= 0xC2 && lead <= 0xDF ? 2 : lead >= 0xE0 && lead <= 0xEF ? 3
+                             : lead >= 0xF0 && lead <= 0xF4                ? 4
+                                                                           : 0;
+  if (tail.size() >= length) return false;
+  for (std::size_t i = 1; i < tail.size(); ++i) {
+    if ((static_cast<unsigned char>(tail[i]) & 0xC0) != 0x80) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 TDetectedEncoding DetectEncoding(std::string_view bytes) {
@@ -77,7 +90,7 @@ std::string EncodingName(TTextEncoding encoding) {
 bool TTextDecoder::Decode(std::string_view bytes, std::string& out) {
   switch (Encoding) {
     case TTextEncoding::Utf8:
-      out += bytes;
+      DecodeUtf8(bytes, out);
       return true;
     case TTextEncoding::Windows1251:
       for (const char c : bytes) {
@@ -96,6 +109,40 @@ bool TTextDecoder::Decode(std::string_view bytes, std::string& out) {
       return DecodeUtf16(bytes, out);
   }
   return true;
+}
+
+void TTextDecoder::Finish(std::string& out) {
+  for (std::size_t i = 0; i < Utf8Start.size(); ++i) AppendUtf8(out, 0xFFFD);
+  Utf8Start.clear();
+}
+
+void TTextDecoder::DecodeUtf8(std::string_view bytes, std::string& out) {
+  std::string joined;
+  if (!Utf8Start.empty()) {
+    joined = Utf8Start;
+    joined += bytes;
+    bytes = joined;
+    Utf8Start.clear();
+  }
+  for (std::size_t i = 0; i < bytes.size();) {
+    // Valid text is copied a run at a time.
+    const std::size_t start = i;
+    while (i < bytes.size()) {
+      char32_t code;
+      const std::size_t length =
+          static_cast<unsigned char>(bytes[i]) < 0x80 ? 1 : Utf8SequenceLength(bytes.substr(i), code);
+      if (length == 0) break;
+      i += length;
+    }
+    out.append(bytes.substr(start, i - start));
+    if (i == bytes.size()) break;
+    if (BeginsSequence(bytes.substr(i))) {
+      Utf8Start = bytes.substr(i);
+      break;
+    }
+    AppendUtf8(out, 0xFFFD);
+    ++i;
+  }
 }
 
 bool TTextDecoder::DecodeUtf16(std::string_view bytes, std::string& out) {

@@ -28,10 +28,13 @@ class TTextDecoder {
   explicit TTextDecoder(TTextEncoding encoding) : Encoding(encoding) {}
 
   // Appends the UTF-8 of `bytes` to `out`. False at a lone UTF-16 surrogate, with `out` holding
-  // the text before it.
+  // the text before it. In a file marked as UTF-8, each byte that is not part of a valid
+  // sequence becomes U+FFFD.
   bool Decode(std::string_view bytes, std::string& out);
-  // Whether a character is left unfinished (the end of a UTF-16 file cut short).
+  // Whether a UTF-16 character is left unfinished (the end of the file cut short).
   bool Unfinished() const { return OddByte >= 0 || HighSurrogate != 0; }
+  // At the end of the text: each byte of a UTF-8 sequence cut short becomes U+FFFD.
+  void Finish(std::string& out);
 
  private:
   TTextEncoding Encoding;
@@ -39,6 +42,9 @@ class TTextDecoder {
   int OddByte = -1;
   char16_t HighSurrogate = 0;
   std::u16string Units;
+  // The beginning of a UTF-8 sequence that the next piece ends.
+  std::string Utf8Start;
 
+  void DecodeUtf8(std::string_view bytes, std::string& out);
   bool DecodeUtf16(std::string_view bytes, std::string& out);
 };

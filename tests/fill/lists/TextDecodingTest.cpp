@@ -14,6 +14,7 @@ std::string Decoded(std::string_view bytes, TTextEncoding encoding) {
   TTextDecoder decoder(encoding);
   std::string out;
   EXPECT_TRUE(decoder.Decode(bytes, out));
+  decoder.Finish(out);
   EXPECT_FALSE(decoder.Unfinished());
   return out;
 }
@@ -94,8 +95,32 @@ TEST(TextDecoder, CharactersSplitBetweenPieces) {
       std::string out;
       EXPECT_TRUE(decoder.Decode(std::string_view(bytes).substr(0, cut), out));
       EXPECT_TRUE(decoder.Decode(std::string_view(bytes).substr(cut), out));
+      decoder.Finish(out);
       EXPECT_FALSE(decoder.Unfinished());
       EXPECT_EQ(out, text) << EncodingName(encoding) << " cut after " << cut;
+    }
+  }
+}
+
+// A file marked as UTF-8 that is not all UTF-8 still gives UTF-8 values, one U+FFFD for each
+// byte outside a valid sequence, wherever the pieces are cut.
+TEST(TextDecoder, NotUtf8UnderTheMark) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"a\xFF" "b", "a\uFFFDb"},
+      {"\xC0\xAFя", "\uFFFD\uFFFDя"},
+      {"Ё\xD0", "Ё\uFFFD"},
+      {"\xE2\x82z\xE2\x82\xAC", "\uFFFD\uFFFDz€"},
+      {"z\xE2\x82", "z\uFFFD\uFFFD"},
+      {"\xED\xA0\x80", "\uFFFD\uFFFD\uFFFD"},
+  };
+  for (const auto& [bytes, text] : cases) {
+    for (std::size_t cut = 0; cut <= bytes.size(); ++cut) {
+      TTextDecoder decoder(TTextEncoding::Utf8);
+      std::string out;
+      decoder.Decode(std::string_view(bytes).substr(0, cut), out);
+      decoder.Decode(std::string_view(bytes).substr(cut), out);
+      decoder.Finish(out);
+      EXPECT_EQ(out, text) << bytes << " cut after " << cut;
     }
   }
 }
