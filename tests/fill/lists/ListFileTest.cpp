@@ -20,7 +20,12 @@ class ListFile : public testing::Test {
     std::filesystem::remove_all(Folder);
     std::filesystem::create_directories(Folder);
   }
-  void TearDown() override { std::filesystem::remove_all(Folder); }
+  // Wine now and then refuses to remove a folder just after its files were closed; a leftover in
+  // the temporary folder fails nothing.
+  void TearDown() override {
+    std::error_code ignored;
+    std::filesystem::remove_all(Folder, ignored);
+  }
 
   std::filesystem::path Written(const std::u16string& name, const std::string& bytes) {
     const std::filesystem::path path = Folder / PathFromUtf16(name);
