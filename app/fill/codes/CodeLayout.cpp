@@ -8,11 +8,11 @@
 
 namespace {
 
+// The module aimed at stays below each code's largest, so only the least is kept.
 struct TStandard {
   int QuietLeft;
   int QuietRight;
   double MinimumModuleMm;
-  double MaximumModuleMm;
   int AimedDots;
 };
 
@@ -24,9 +24,9 @@ constexpr double Code128MinimumTextHeightMm = 2.5;
 
 TStandard StandardOf(TSymbology symbology) {
   switch (symbology) {
-    case TSymbology::Ean13: return {11, 7, 0.264, 0.660, 8};
-    case TSymbology::Code128: return {10, 10, 0.25, 1.016, 8};
-    case TSymbology::Qr: return {4, 4, 0.25, 2.0, 12};
+    case TSymbology::Ean13: return {11, 7, 0.264, 8};
+    case TSymbology::Code128: return {10, 10, 0.25, 8};
+    case TSymbology::Qr: return {4, 4, 0.25, 12};
   }
   return {};
 }
@@ -122,8 +122,9 @@ TCodeLayout CodeLayoutFor(const TLabelArticle& label, TSymbology symbology, TCod
   layout.TextRoomHeightMm = place == TCodePlace::BelowText ? std::max(0.0, roomHeight - layout.HeightMm) : roomHeight;
 
   if (!faults.empty()) {
-    layout.Warning = std::string(SymbologyName(symbology)) + " на этикетке " + MillimetreText(label.WidthHundredthsMm, 0) +
-                     " x " + MillimetreText(label.HeightHundredthsMm, 0) + " мм: ";
+    layout.Warning = std::string(SymbologyName(symbology)) + " на этикетке " +
+                     MillimetreText(label.WidthHundredthsMm, 0) + " x " + MillimetreText(label.HeightHundredthsMm, 0) +
+                     " мм: ";
     for (std::size_t i = 0; i < faults.size(); ++i) layout.Warning += (i ? ", " : "") + faults[i];
     layout.Warning += " — сканер может не прочитать";
   }

@@ -33,7 +33,8 @@ TCodeValue Failure(int recordNumber, const std::string& text) { return {"", Reco
 TCodeValue CheckEan13(std::string_view value, int recordNumber) {
   if (ExponentNotation(value))
     return Failure(recordNumber, "«" + std::string(value) +
-                                     "» — таблица записала код числом и потеряла его цифры; сохраните столбец как текст");
+                                     "» — таблица записала код числом и потеряла его цифры; "
+                                     "сохраните столбец как текст");
   if (!AllDigits(value) || (value.size() != 12 && value.size() != 13))
     return Failure(recordNumber, "«" + std::string(value) + "» не код EAN-13: нужно 12 или 13 цифр");
   const char check = Ean13CheckDigit(value.substr(0, 12));
@@ -52,7 +53,8 @@ TCodeValue CheckCode128(std::string_view value, int recordNumber) {
                                      "» нельзя записать кодом Code 128: в нём только латиница, цифры и знаки; "
                                      "кириллицу — только QR-кодом");
   if (!printable)
-    return Failure(recordNumber, "в значении для Code 128 есть непечатаемый знак; в нём только латиница, цифры и знаки");
+    return Failure(recordNumber,
+                   "в значении для Code 128 есть непечатаемый знак; в нём только латиница, цифры и знаки");
   return {std::string(value), ""};
 }
 

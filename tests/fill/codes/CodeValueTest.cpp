@@ -75,7 +75,8 @@ TEST(CheckCodeValue, QrTakesUpToLevelMCapacityInBytes) {
 
 TEST(Ean13CheckDigit, MatchesPublishedCodes) {
   const std::pair<const char*, char> cases[] = {
-      {"400638133393", '1'}, {"978020137962", '4'}, {"590123412345", '7'}, {"000000000000", '0'}, {"460700123456", '2'}};
+      {"400638133393", '1'}, {"978020137962", '4'}, {"590123412345", '7'},
+      {"000000000000", '0'}, {"460700123456", '2'}};
   for (const auto& [digits, check] : cases) EXPECT_EQ(Ean13CheckDigit(digits), check) << digits;
 }
 

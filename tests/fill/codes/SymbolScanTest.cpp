@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include <unistd.h>
+
 namespace {
 
 constexpr int PixelsPerModule = 4;
@@ -50,7 +52,8 @@ std::vector<bool> Drawn(const TSymbol& symbol, int& width, int& height) {
 }
 
 std::string ReadBack(const std::filesystem::path& picture, const char* format) {
-  const std::string command = std::string("'") + ZXING_READER + "' -format " + format + " -bytes '" + picture.string() + "'";
+  const std::string command =
+      std::string("'") + ZXING_READER + "' -format " + format + " -bytes '" + picture.string() + "'";
   FILE* reader = popen(command.c_str(), "r");
   if (!reader) return "(cannot start " + command + ")";
   std::string text;
@@ -59,6 +62,13 @@ std::string ReadBack(const std::filesystem::path& picture, const char* format) {
   const int status = pclose(reader);
   return status == 0 ? text : "(" + command + " failed: " + text + ")";
 }
+
+struct TScratchFolder {
+  std::filesystem::path Path =
+      std::filesystem::temp_directory_path() / ("tavrelo-codes-" + std::to_string(::getpid()));
+  TScratchFolder() { std::filesystem::create_directories(Path); }
+  ~TScratchFolder() { std::filesystem::remove_all(Path); }
+};
 
 struct TScanCase {
   TSymbology Symbology;
@@ -75,9 +85,8 @@ TEST(SymbolScan, EveryCodeReadsBackToItsValue) {
       {TSymbology::Qr, "https://example.org/item?id=5", "QRCode"},
       {TSymbology::Qr, "Иванов И. И., г. Москва, ул. Тверская, д. 1", "QRCode"},
   };
-  const std::filesystem::path folder =
-      std::filesystem::temp_directory_path() / ("tavrelo-codes-" + std::to_string(::getpid()));
-  std::filesystem::create_directories(folder);
+  const TScratchFolder scratch;
+  const std::filesystem::path& folder = scratch.Path;
   const TZintSymbolMaker maker;
   int index = 0;
   for (const TScanCase& example : cases) {
@@ -92,7 +101,6 @@ TEST(SymbolScan, EveryCodeReadsBackToItsValue) {
     WritePgm(picture, width, height, pixels);
     EXPECT_EQ(ReadBack(picture, example.Format), value.Value);
   }
-  std::filesystem::remove_all(folder);
 }
 
 } // namespace

@@ -10,7 +10,8 @@ namespace {
 // Modules as '1' (bar) and '0' (space) from runs that start with a bar.
 std::string Pattern(const std::vector<int>& runs) {
   std::string pattern;
-  for (std::size_t i = 0; i < runs.size(); ++i) pattern.append(static_cast<std::size_t>(runs[i]), i % 2 == 0 ? '1' : '0');
+  for (std::size_t i = 0; i < runs.size(); ++i)
+    pattern.append(static_cast<std::size_t>(runs[i]), i % 2 == 0 ? '1' : '0');
   return pattern;
 }
 
