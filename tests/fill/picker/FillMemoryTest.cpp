@@ -24,7 +24,7 @@ namespace {
 #ifdef _WIN32
 const wchar_t* const ScratchKey = L"Software\\TavreloPrint fill memory test";
 
-class FillMemory : public testing::Test {
+class FillMemoryStore : public testing::Test {
  protected:
   HKEY Scratch = nullptr;
 
@@ -51,7 +51,7 @@ class FillMemory : public testing::Test {
 #else
 namespace fs = std::filesystem;
 
-class FillMemory : public testing::Test {
+class FillMemoryStore : public testing::Test {
  protected:
   fs::path Folder = fs::path(testing::TempDir()) / ("fill-memory-" + std::to_string(getpid()));
   fs::path File = Folder / "TavreloPrint" / "fill";
@@ -82,7 +82,7 @@ TFillMemory Everything() {
 
 }  // namespace
 
-TEST_F(FillMemory, NothingStoredGivesTheDefaults) {
+TEST_F(FillMemoryStore, NothingStoredGivesTheDefaults) {
   const TStoredFillMemory stored = LoadFillMemory("KT5110");
   EXPECT_EQ(stored.Value, TFillMemory{});
   EXPECT_EQ(stored.Value.NextLabel, 1);
@@ -90,7 +90,7 @@ TEST_F(FillMemory, NothingStoredGivesTheDefaults) {
   EXPECT_TRUE(stored.Problem.empty());
 }
 
-TEST_F(FillMemory, EachArticleKeepsItsOwnTextFileAndChoices) {
+TEST_F(FillMemoryStore, EachArticleKeepsItsOwnTextFileAndChoices) {
   TFillMemory other;
   other.NextLabel = 5;
   other.Text = "Просто текст";
@@ -112,7 +112,7 @@ TEST_F(FillMemory, EachArticleKeepsItsOwnTextFileAndChoices) {
   EXPECT_EQ(LoadFillMemory("KT5110").Value, Everything());
 }
 
-TEST_F(FillMemory, AnEntryTheProgramCannotReadIsNamedAndGivesTheDefaults) {
+TEST_F(FillMemoryStore, AnEntryTheProgramCannotReadIsNamedAndGivesTheDefaults) {
   SaveFillMemory("KT5110", Everything());
   for (const char* value : {"v=2;next=5", "next=5", "v=1;next=0", "v=1;next=abc", "v=1;copies=1000",
                             "v=1;text=%E", "v=1;align=right", "v=1;size=big", "v=1;header=maybe", "v=1;text"}) {
