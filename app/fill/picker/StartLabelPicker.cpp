@@ -23,10 +23,9 @@ TStartLabelPicker::TStartLabelPicker(TComponent* owner, const TLabelArticle& art
 void TStartLabelPicker::SetStart(int label) {
   label = std::clamp(label, 1, LabelCount());
   if (label == FStart) return;
-  const int previous = FStart;
   FStart = label;
   Invalidate();
-  NotifyAccessible(TAccessibleEvent::SelectionRemove, previous - 1);
+  // As the list does: the one selected label, and the focus with it while the picker has it.
   if (Focused()) NotifyAccessible(TAccessibleEvent::Focus, FStart - 1);
   NotifyAccessible(TAccessibleEvent::Selection, FStart - 1);
 }

@@ -182,7 +182,7 @@ TEST_F(StartLabelPicker, AScreenReaderHearsTheStartAsTheValueAndAsTheSelectedLab
 
   // Unfocused, a change is a change of selection.
   Picker->SetStart(5);
-  EXPECT_EQ(Heard(), (std::vector<std::string>{"selection-remove 0", "selection 4"}));
+  EXPECT_EQ(Heard(), (std::vector<std::string>{"selection 4"}));
   EXPECT_EQ(Picker->AccessibleValue(), "Этикетка 5: ряд 2, колонка 2");
   EXPECT_TRUE(Picker->AccessibleItem(4).State & asSelected);
   EXPECT_FALSE(Picker->AccessibleItem(4).State & asFocused);
@@ -192,7 +192,7 @@ TEST_F(StartLabelPicker, AScreenReaderHearsTheStartAsTheValueAndAsTheSelectedLab
   Heard().clear();
   Picker->SetFocus();
   Picker->KeyDown(Key(TKey::Down));
-  EXPECT_EQ(Heard(), (std::vector<std::string>{"selection-remove 4", "focus 7", "selection 7"}));
+  EXPECT_EQ(Heard(), (std::vector<std::string>{"focus 7", "selection 7"}));
   EXPECT_EQ(Picker->AccessibleValue(), "Этикетка 8: ряд 3, колонка 2");
   EXPECT_TRUE(Picker->AccessibleItem(7).State & (asSelected | asFocused));
 
