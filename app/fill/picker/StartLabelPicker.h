@@ -49,6 +49,7 @@ class TStartLabelPicker : public TControl {
   std::string AccessibleValue() const override { return StartLabelText(FStart, FColumns); }
   int AccessibleItemCount() const override { return LabelCount(); }
   TAccessibleItem AccessibleItem(int index) const override;
+  TRect AccessibleItemRect(int index) const override { return Layout().LabelRect(index + 1); }
 
  protected:
   TAccessibleRole KindAccessibleRole() const override { return TAccessibleRole::List; }

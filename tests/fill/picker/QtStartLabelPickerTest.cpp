@@ -3,6 +3,7 @@
 // the layout puts it.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QImage>
 #include <QTest>
@@ -72,4 +73,22 @@ TEST(QtStartLabelPicker, TabClickAndArrowsMoveTheStartItShows) {
   QTest::keyClick(&picker, Qt::Key_Home);
   EXPECT_EQ(ShownAt(picker, Centre(layout.LabelRect(1))), StartLabelStartColor);
   EXPECT_EQ(ShownAt(picker, Centre(layout.LabelRect(12))), StartLabelPaperColor);
+}
+
+TEST(QtStartLabelPicker, QtsAccessibilityReadsTheValueAndFindsEachLabelWhereItIsDrawn) {
+  TPickerWindow window;
+  QWidget& picker = *QtWidget(*window.Picker);
+  window.Picker->SetStart(12);
+  QAccessibleInterface* shown = QAccessible::queryAccessibleInterface(&picker);
+  ASSERT_NE(shown, nullptr);
+  EXPECT_EQ(shown->role(), QAccessible::List);
+  EXPECT_EQ(shown->text(QAccessible::Value).toStdString(), "Этикетка 12: ряд 4, колонка 3");
+  ASSERT_EQ(shown->childCount(), 21);
+  QAccessibleInterface* label = shown->child(11);
+  ASSERT_NE(label, nullptr);
+  EXPECT_EQ(label->text(QAccessible::Name).toStdString(), "Этикетка 12: ряд 4, колонка 3");
+  EXPECT_TRUE(label->state().selected);
+  const TRect drawn = window.Picker->Layout().LabelRect(12);
+  EXPECT_EQ(label->rect(), QRect(picker.mapToGlobal(QPoint(drawn.Left, drawn.Top)), QSize(drawn.Width(), drawn.Height())));
+  EXPECT_FALSE(label->state().offscreen);
 }

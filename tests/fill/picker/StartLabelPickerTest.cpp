@@ -179,6 +179,8 @@ TEST_F(StartLabelPicker, AScreenReaderHearsTheStartAsTheValueAndAsTheSelectedLab
   EXPECT_EQ(Picker->AccessibleValue(), "Этикетка 1: ряд 1, колонка 1");
   ASSERT_EQ(Picker->AccessibleItemCount(), 21);
   EXPECT_EQ(Picker->AccessibleItem(13).Name, "Этикетка 14: ряд 5, колонка 2");
+  // A magnifier follows the label where it is drawn.
+  EXPECT_EQ(Picker->AccessibleItemRect(13), Picker->Layout().LabelRect(14));
 
   // Unfocused, a change is a change of selection.
   Picker->SetStart(5);
