@@ -176,7 +176,7 @@ bool TPopupMenu::MouseUp(const TMouseEvent& event) {
 bool TPopupMenu::KeyDown(const TKeyEvent& event) {
   switch (event.Key) {
     case TKey::Down:
-      Highlight(NextItem(FHighlighted < 0 ? -1 : FHighlighted, 1));
+      Highlight(NextItem(FHighlighted, 1));
       break;
     case TKey::Up:
       Highlight(NextItem(FHighlighted < 0 ? 0 : FHighlighted, -1));
