@@ -1,8 +1,8 @@
 #!/bin/sh
-# Builds the static libraries the mingw-w64 cross build links — libjpeg, zlib, minizip and expat —
-# each from Debian's source package of the version the Linux build uses, into a prefix of its own
-# under the deps folder (jpeg/, zlib/, minizip/, expat/); a library already built from that version
-# is left alone. The sources come through a private apt configuration (its own deb-src list, state
+# Builds the static libraries the mingw-w64 cross build links — libjpeg, zlib, minizip, expat and
+# Zint — each from Debian's source package of the version the Linux build uses, into a prefix of its
+# own under the deps folder (jpeg/, zlib/, minizip/, expat/, zint/); a library already built from
+# that version is left alone. The sources come through a private apt configuration (its own deb-src list, state
 # and cache), so /etc/apt is only read. Usage: scripts/build-mingw-libs.sh [deps folder]
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -152,5 +152,21 @@ if stale "$prefix" "$expat"; then
   mkdir -p "$prefix/share/doc/expat"
   cp "$source/COPYING" "$prefix/share/doc/expat/"
   echo "$expat" >"$prefix/built-from"
+fi
+
+# Zint's library alone, without PNG output, its Qt widget or its command line.
+zint=$(sourceOf libzint-dev zint)
+prefix="$deps/zint"
+if stale "$prefix" "$zint"; then
+  fetchSource "$zint"
+  cmake -S "$source" -B "$work/zint-build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_INSTALL_PREFIX="$prefix" -DZINT_SHARED=OFF -DZINT_STATIC=ON \
+    -DZINT_USE_PNG=OFF -DZINT_USE_QT=OFF -DZINT_FRONTEND=OFF -DZINT_UNINSTALL=OFF \
+    >"$work/zint-configure.log" 2>&1 || fail "$work/zint-configure.log"
+  cmake --build "$work/zint-build" -j2 >"$work/zint-build.log" 2>&1 || fail "$work/zint-build.log"
+  cmake --install "$work/zint-build" >/dev/null
+  mkdir -p "$prefix/share/doc/zint"
+  cp "$source/LICENSE" "$prefix/share/doc/zint/"
+  echo "$zint" >"$prefix/built-from"
 fi
 rm -rf "$work"
