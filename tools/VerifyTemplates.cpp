@@ -5,6 +5,8 @@
 //                                     print one report row; exit 1 when the template fails
 //   measure-corrected <code> <right> <down> <dpi> <checker.pgm> <plain-page.pgm>...
 //                                     the same for a template moved by a correction (1/10 mm)
+//   measure-sheets <code> <right> <down> <dpi> <sheets> <checker-page.pgm>...
+//                                     the same for every page of filled sheets, one sheet a page
 //   measure-test-sheet <code> <dpi> <page.pgm>...
 //                                     outlines, crosses and marks of a test sheet
 //   type-in <in-dir> <out-dir> <suffix>
@@ -26,7 +28,7 @@
 #include "tools/InsetMeasure.h"
 #include "tools/OutlineMeasure.h"
 #include "app/CorrectedLabelGrid.h"
-#include "app/printfit/LabelSheetRtf.h"
+#include "app/LabelTableRtf.h"
 #include "app/LabelGrid.h"
 #include "tools/PgmImage.h"
 #include "tools/TypedCells.h"
@@ -57,8 +59,9 @@ const TLabelArticle& Article(const std::string& code) {
   throw std::runtime_error("no catalogue article " + code);
 }
 
-int Measure(const TLabelArticle& article, const TPrintCorrection& correction, double dpi,
-            const std::filesystem::path& checker, const std::vector<std::filesystem::path>& plainPages) {
+// The article's ideal grid moved by the correction and cut at the paper, in millimetres.
+TGridMeasurement MeasureMovedGrid(const TLabelArticle& article, const TPrintCorrection& correction, double dpi,
+                                  const std::filesystem::path& checker) {
   const TLabelGrid grid = LabelGridFor(article);
   std::vector<double> columns, rows;
   const auto moved = [](double mm, int tenths, int pageHundredths) {
@@ -68,7 +71,13 @@ int Measure(const TLabelArticle& article, const TPrintCorrection& correction, do
     columns.push_back(moved(IdealColumnEdgeMm(article, i), correction.RightTenthsMm, A4WidthHundredthsMm));
   for (int i = 0; i <= grid.Rows; ++i)
     rows.push_back(moved(IdealRowEdgeMm(article, i), correction.DownTenthsMm, A4HeightHundredthsMm));
-  const TGridMeasurement measurement = MeasureGrid(columns, rows, ReadPgm(checker), dpi);
+  return MeasureGrid(columns, rows, ReadPgm(checker), dpi);
+}
+
+int Measure(const TLabelArticle& article, const TPrintCorrection& correction, double dpi,
+            const std::filesystem::path& checker, const std::vector<std::filesystem::path>& plainPages) {
+  const TLabelGrid grid = LabelGridFor(article);
+  const TGridMeasurement measurement = MeasureMovedGrid(article, correction, dpi, checker);
   bool blank = true;
   for (const auto& page : plainPages) blank = blank && IsBlank(ReadPgm(page));
   const bool pass = measurement.EdgesFound && measurement.WorstErrorMm <= ToleranceMm &&
@@ -82,6 +91,29 @@ int Measure(const TLabelArticle& article, const TPrintCorrection& correction, do
             << (measurement.EdgesFound ? measurement.WorstEdge : measurement.Problem) << " | "
             << plainPages.size() << " | " << (blank ? "yes" : "no") << " | " << (pass ? "ok" : "FAIL")
             << " |\n";
+  return pass ? 0 : 1;
+}
+
+// Every page one whole grid where the correction moves it, as many pages as sheets.
+int MeasureSheets(const TLabelArticle& article, const TPrintCorrection& correction, double dpi, int sheets,
+                  const std::vector<std::filesystem::path>& checkerPages) {
+  TGridMeasurement worst;
+  std::size_t worstPage = 0;
+  for (std::size_t page = 0; page < checkerPages.size(); ++page) {
+    const TGridMeasurement measurement = MeasureMovedGrid(article, correction, dpi, checkerPages[page]);
+    // The first page that fails, else the largest error.
+    if (page == 0 || (worst.EdgesFound && (!measurement.EdgesFound || measurement.WorstErrorMm > worst.WorstErrorMm))) {
+      worst = measurement;
+      worstPage = page;
+    }
+  }
+  const bool pass = worst.EdgesFound && worst.WorstErrorMm <= ToleranceMm &&
+                    checkerPages.size() == static_cast<std::size_t>(sheets);
+  char error[32];
+  std::snprintf(error, sizeof error, "%.3f", worst.WorstErrorMm);
+  std::cout << "| " << article.Code << " | " << CorrectionText(correction) << " | " << sheets << " | "
+            << checkerPages.size() << " | " << (worst.EdgesFound ? error : "-") << " | page " << worstPage + 1 << ": "
+            << (worst.EdgesFound ? worst.WorstEdge : worst.Problem) << " | " << (pass ? "ok" : "FAIL") << " |\n";
   return pass ? 0 : 1;
 }
 
@@ -131,6 +163,9 @@ int main(int argc, char** argv) {
     if (args.size() >= 7 && args[0] == "measure-corrected")
       return Measure(Article(args[1]), {std::stoi(args[2]), std::stoi(args[3])}, std::stod(args[4]), args[5],
                      std::vector<std::filesystem::path>(args.begin() + 6, args.end()));
+    if (args.size() >= 7 && args[0] == "measure-sheets")
+      return MeasureSheets(Article(args[1]), {std::stoi(args[2]), std::stoi(args[3])}, std::stod(args[4]),
+                           std::stoi(args[5]), std::vector<std::filesystem::path>(args.begin() + 6, args.end()));
     if (args.size() >= 4 && args[0] == "measure-test-sheet")
       return MeasureTestSheet(Article(args[1]), std::stod(args[2]),
                               std::vector<std::filesystem::path>(args.begin() + 3, args.end()));
@@ -141,6 +176,7 @@ int main(int argc, char** argv) {
   std::cerr << "usage: " << argv[0]
             << " checkerboard <in-dir> <out-dir> [<suffix>] | measure <code> <dpi> <checker.pgm> <plain.pgm>...\n"
                " | measure-corrected <code> <right> <down> <dpi> <checker.pgm> <plain.pgm>...\n"
+               " | measure-sheets <code> <right> <down> <dpi> <sheets> <checker-page.pgm>...\n"
                " | measure-test-sheet <code> <dpi> <page.pgm>...\n"
                " | type-in <in-dir> <out-dir> <suffix> | measure-typed <code> <right> <down> <dpi> <typed.pgm>\n";
   return 2;

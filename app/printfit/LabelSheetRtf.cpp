@@ -1,13 +1,14 @@
-// RTF of a label grid: a table of exact row heights and cell edges, page margins where the grid
-// starts; for the test sheet, lines and a text box placed on the page.
+// The corrected template is the shared label table, empty; the test sheet is lines and text boxes
+// placed on the page.
 #include "app/printfit/LabelSheetRtf.h"
 
 #include <cmath>
+#include <sstream>
 
 #include "app/CorrectedLabelGrid.h"
+#include "app/LabelTableRtf.h"
 #include "app/MillimetreText.h"
 #include "app/printfit/TestSheetLayout.h"
-#include "platform/text/Utf8.h"
 
 namespace {
 
@@ -16,85 +17,7 @@ int Twips(double mm) { return static_cast<int>(std::lround(mm * 1440 / 25.4)); }
 // 1/100 mm in 12700 EMU per point: 1 mm = 36000 EMU.
 const char* const HairlineEmu = "3175";  // 0.25 pt
 
-// ASCII as is, with RTF's three special characters escaped; everything else as a Unicode escape
-// with '?' for readers that do not know it.
-std::string Text(const std::string& utf8) {
-  std::string out;
-  std::string_view rest = utf8;
-  while (!rest.empty()) {
-    char32_t code = U'?';
-    std::size_t length = Utf8SequenceLength(rest, code);
-    if (length == 0) length = 1, code = U'?';
-    rest.remove_prefix(length);
-    if (code == '\\' || code == '{' || code == '}') {
-      out += '\\';
-      out += static_cast<char>(code);
-    } else if (code < 0x80) {
-      out += static_cast<char>(code);
-    } else if (code <= 0xFFFF) {
-      out += "\\u" + std::to_string(static_cast<std::int16_t>(code)) + "?";
-    } else {
-      out += "?";
-    }
-  }
-  return out;
-}
-
 std::string MillimetresOneDecimal(double mm) { return MillimetreText(static_cast<int>(std::lround(mm * 10)) * 10, 1); }
-
-// Arial is on every Windows machine and maps to the metric-equal Liberation Sans elsewhere.
-// Style 1 is the cells' text, style 2 the paragraph the word processor keeps after a table: hidden
-// and 1 pt high, or a grid that fills the page would start a second one.
-std::string DocumentStart(const TLabelArticle& article, const TLabelGrid& grid) {
-  const int left = grid.ColumnEdgesTwips.front(), right = grid.PageWidthTwips - grid.ColumnEdgesTwips.back();
-  const int top = grid.RowEdgesTwips.front(), bottom = grid.PageHeightTwips - grid.RowEdgesTwips.back();
-  const std::string page = "\\paperw" + std::to_string(grid.PageWidthTwips) + "\\paperh" +
-                           std::to_string(grid.PageHeightTwips) + "\\margl" + std::to_string(left) + "\\margr" +
-                           std::to_string(right) + "\\margt" + std::to_string(top) + "\\margb" +
-                           std::to_string(bottom);
-  const std::string section = "\\sectd\\sbknone\\pgwsxn" + std::to_string(grid.PageWidthTwips) + "\\pghsxn" +
-                              std::to_string(grid.PageHeightTwips) + "\\marglsxn" + std::to_string(left) +
-                              "\\margrsxn" + std::to_string(right) + "\\margtsxn" + std::to_string(top) +
-                              "\\margbsxn" + std::to_string(bottom) + "\\headery0\\footery0\n";
-  return "{\\rtf1\\ansi\\ansicpg1251\\deff0\\deflang1049\\uc1\n"
-         "{\\fonttbl{\\f0\\fswiss\\fcharset204\\fprq2 Arial;}}\n"
-         "{\\colortbl;\\red0\\green0\\blue0;}\n"
-         "{\\stylesheet{\\ql\\sb0\\sa0\\f0\\fs20\\lang1049 \\snext0 Normal;}"
-         "{\\s1\\ql\\sb0\\sa0\\f0\\fs20\\lang1049 \\sbasedon0\\snext1 Label Text;}"
-         "{\\s2\\ql\\sb0\\sa0\\sl-20\\slmult0\\v\\f0\\fs2\\lang1049 \\sbasedon0\\snext2 Table Tail;}}\n"
-         "{\\info{\\title Tavrelo " +
-         std::string(article.Code) +
-         "}}\n" + page + "\\viewkind1\\deftab708\\widowctrl\\noxlattoyen\\nolnhtadjtbl\n" + section;
-}
-
-const char* const TableTail = "\\pard\\plain\\s2\\ql\\sb0\\sa0\\sl-20\\slmult0\\v\\f0\\fs2\\lang1049\\par\n}\n";
-
-// One row: exact height, no gap, every cell edge relative to the grid's left side. The 2 mm text
-// inset is the cells' padding, not the paragraphs' indent, which one reader drops in tables; both
-// readers take \clpadt for the left padding (and \clpadl for the top).
-std::string Table(const TLabelGrid& grid) {
-  std::string rtf;
-  const int left = grid.ColumnEdgesTwips.front();
-  const int width = grid.ColumnEdgesTwips.back() - left;
-  for (int row = 0; row < grid.Rows; ++row) {
-    rtf += "\\trowd\\trgaph0\\trleft0\\trkeep\\trrh-" +
-           std::to_string(grid.RowEdgesTwips[row + 1] - grid.RowEdgesTwips[row]) +
-           "\\trpaddl0\\trpaddr0\\trpaddt0\\trpaddb0\\trpaddfl3\\trpaddfr3\\trpaddft3\\trpaddfb3"
-           "\\trftsWidth3\\trwWidth" +
-           std::to_string(width) + "\\tblind0\\tblindtype3\n";
-    for (int column = 0; column < grid.Columns; ++column) {
-      rtf += "\\clvertalc\\clpadft3\\clpadt" + std::to_string(TextInsetTwips) + "\\clpadfr3\\clpadr" +
-             std::to_string(TextInsetTwips) + "\\clftsWidth3\\clwWidth" +
-             std::to_string(grid.ColumnEdgesTwips[column + 1] - grid.ColumnEdgesTwips[column]) + "\\cellx" +
-             std::to_string(grid.ColumnEdgesTwips[column + 1] - left) + "\n";
-    }
-    for (int column = 0; column < grid.Columns; ++column) {
-      rtf += "\\pard\\plain\\intbl\\s1\\ql\\sb0\\sa0\\f0\\fs20\\lang1049 \\cell\n";
-    }
-    rtf += "\\row\n";
-  }
-  return rtf;
-}
 
 // A drawing in front of the text, placed on the page, never inside the cell it is anchored in.
 std::string Shape(int id, const TMmRect& box, const std::string& properties) {
@@ -115,7 +38,7 @@ std::string Line(int id, const TMmRect& line, const char* widthEmu) {
 }
 
 std::string Paragraph(const std::string& utf8, bool bold = false) {
-  return std::string("\\pard\\plain\\ql\\sb0\\sa60\\f0\\fs18\\lang1049") + (bold ? "\\b " : " ") + Text(utf8) +
+  return std::string("\\pard\\plain\\ql\\sb0\\sa60\\f0\\fs18\\lang1049") + (bold ? "\\b " : " ") + RtfText(utf8) +
          "\\par\n";
 }
 
@@ -126,7 +49,7 @@ std::string Caption(int id, const TMmRect& box, const std::string& utf8, bool ce
                "{\\sp{\\sn dxTextLeft}{\\sv 0}}{\\sp{\\sn dxTextRight}{\\sv 0}}"
                "{\\sp{\\sn dyTextTop}{\\sv 0}}{\\sp{\\sn dyTextBottom}{\\sv 0}}"
                "{\\shptxt \\pard\\plain" +
-                   std::string(centred ? "\\qc" : "\\ql") + "\\sb0\\sa0\\f0\\fs12\\lang1049 " + Text(utf8) +
+                   std::string(centred ? "\\qc" : "\\ql") + "\\sb0\\sa0\\f0\\fs12\\lang1049 " + RtfText(utf8) +
                    "\\par}");
 }
 
@@ -179,7 +102,7 @@ std::string Instructions(const TLabelArticle& article, const TTestSheetLayout& l
   const std::string x = MillimetresOneDecimal(layout.Vertical.DistanceMm);
   const std::string y = MillimetresOneDecimal(layout.Horizontal.DistanceMm);
   return "\\pard\\plain\\ql\\pagebb\\sb0\\sa60\\f0\\fs18\\lang1049\\b " +
-         Text("Пробный лист " + std::string(article.Code) + ": этикетки " +
+         RtfText("Пробный лист " + std::string(article.Code) + ": этикетки " +
               MillimetreText(article.WidthHundredthsMm, 2) + " x " + MillimetreText(article.HeightHundredthsMm, 2) + " мм, " +
               std::to_string(article.LabelsPerSheet) + " на листе") +
          "\\par\n" +
@@ -233,7 +156,11 @@ std::string Drawings(const TLabelArticle& article, const TTestSheetLayout& layou
 
 std::string CorrectedTemplateRtf(const TLabelArticle& article, const TPrintCorrection& correction) {
   const TLabelGrid grid = CorrectedLabelGrid(article, correction);
-  return DocumentStart(article, grid) + Table(grid) + TableTail;
+  std::ostringstream rtf;
+  rtf << LabelDocumentStart(article, grid);
+  WriteLabelTable(rtf, grid, {}, {});
+  WriteLabelDocumentEnd(rtf);
+  return rtf.str();
 }
 
 // Drawn lines, not a table: a word processor may add cell borders to the rows' heights, and it
@@ -245,6 +172,6 @@ std::string TestSheetRtf(const TLabelArticle& article) {
   page.ColumnEdgesTwips = {Margin, page.PageWidthTwips - Margin};
   page.RowEdgesTwips = {Margin, page.PageHeightTwips - Margin};
   const TTestSheetLayout layout = TestSheetLayoutFor(article);
-  return DocumentStart(article, page) + "\\pard\\plain\\ql\\sb0\\sa0\\f0\\fs20\\lang1049 " +
+  return LabelDocumentStart(article, page) + "\\pard\\plain\\ql\\sb0\\sa0\\f0\\fs20\\lang1049 " +
          Drawings(article, layout) + "\\par\n" + Instructions(article, layout) + "}\n";
 }

@@ -8,9 +8,6 @@
 #include "app/Catalogue.h"
 #include "app/PrintCorrection.h"
 
-// Where typed text starts inside a label, from its left and right cut: 2 mm.
-inline constexpr int TextInsetTwips = 113;
-
 // The article's template with its cells where the correction moves them, each cell its exact size,
 // on one page.
 std::string CorrectedTemplateRtf(const TLabelArticle& article, const TPrintCorrection& correction);
