@@ -13,7 +13,7 @@ case "${1:-}" in
                 "${office[@]}" ghostscript cups-daemon cups-client imagemagick
                 at-spi2-core dbus-daemon python3-pyatspi openbox weston qt6-wayland x11-utils
                 libreoffice-calc zxing-cpp-tools) ;;
-  bench) wanted=("${build[@]}" libbenchmark-dev xvfb xauth) ;;
+  bench) wanted=("${build[@]}" libbenchmark-dev xvfb xauth time glabels) ;;
   *) echo "usage: $0 run|test|bench" >&2; exit 2 ;;
 esac
 [ "$1" = run ] && wanted+=("${office[@]}")
