@@ -33,6 +33,8 @@ QAccessible::Role ToQtRole(TAccessibleRole role) {
     case TAccessibleRole::EditableText: return QAccessible::EditableText;
     // What AT-SPI calls a notification is read out when it shows.
     case TAccessibleRole::Alert: return QAccessible::Notification;
+    case TAccessibleRole::CheckBox: return QAccessible::CheckBox;
+    case TAccessibleRole::ComboBox: return QAccessible::ComboBox;
   }
   return QAccessible::NoRole;
 }
@@ -48,6 +50,8 @@ QAccessible::State WithState(QAccessible::State state, unsigned shared) {
   state.linked = (shared & asLinked) != 0;
   state.traversed = (shared & asTraversed) != 0;
   state.defaultButton = (shared & asDefault) != 0;
+  state.checked = (shared & asChecked) != 0;
+  state.multiLine = (shared & asMultiLine) != 0;
   return state;
 }
 
@@ -249,9 +253,10 @@ void NotifyAccessible(QWidget* widget, TAccessibleEvent event, int item) {
       return;
     }
     // Qt announces these itself: a description when the peer hands it over, a widget (an alert
-    // among them) when it shows.
+    // among them) when it shows, the value of its own widgets (the only ones that have one).
     case TAccessibleEvent::DescriptionChange:
     case TAccessibleEvent::Alert:
+    case TAccessibleEvent::ValueChange:
       return;
     // AT-SPI has no menu start and end: a screen reader hears of a menu when the focus goes into
     // it, and of the return when the focus comes back.
