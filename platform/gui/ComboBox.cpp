@@ -31,6 +31,11 @@ std::string TComboBox::Text() const {
   return index >= 0 && index < static_cast<int>(FItems.size()) ? FItems[index] : std::string();
 }
 
+TAccessibleItem TComboBox::AccessibleItem(int index) const {
+  if (index < 0 || index >= static_cast<int>(FItems.size())) return {};
+  return {TAccessibleRole::ListItem, FItems[index], asSelectable | (index == ItemIndex() ? asSelected : asNone)};
+}
+
 void TComboBox::SetFont(const TFont& font) {
   FFont = font;
   Peer().SetFont(font);

@@ -31,6 +31,9 @@ class TComboBox : public TControl {
 
   void NativeChanged() override;
   std::string AccessibleValue() const override { return Text(); }
+  // The entries, the chosen one selected.
+  int AccessibleItemCount() const override { return static_cast<int>(FItems.size()); }
+  TAccessibleItem AccessibleItem(int index) const override;
 
  protected:
   TAccessibleRole KindAccessibleRole() const override { return TAccessibleRole::ComboBox; }

@@ -3,8 +3,10 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <map>
 
 #include "ControlWidget.h"
@@ -218,8 +220,12 @@ QRect TItemAccessible::rect() const {
 
 QAccessibleInterface* AccessibleFactory(const QString&, QObject* object) {
   auto* widget = qobject_cast<QWidget*>(object);
-  // Qt's own text field keeps Qt's object, which reads its text and caret; the peer names it.
-  if (!widget || qobject_cast<QLineEdit*>(widget)) return nullptr;
+  // Qt's own fields and check boxes keep Qt's objects, which read their text and caret or check;
+  // the peer names them. Qt's drop-down list is not among them: on Linux its object's name is the
+  // chosen entry, and only Qt's own labels would name it.
+  if (!widget || qobject_cast<QLineEdit*>(widget) || qobject_cast<QPlainTextEdit*>(widget) ||
+      qobject_cast<QCheckBox*>(widget))
+    return nullptr;
   TControl* control = ControlOf(widget);
   return control ? new TControlAccessible(widget, *control) : nullptr;
 }
