@@ -12,7 +12,7 @@ void TCheckBox::SetCaption(const std::string& caption) {
   AccessibleNameChanged();
 }
 
-bool TCheckBox::Checked() const { return Peer().Checked(); }
+bool TCheckBox::Checked() const { return Peer().BoxChecked(); }
 
 void TCheckBox::SetChecked(bool checked) {
   if (checked == Checked()) return;
@@ -24,7 +24,7 @@ void TCheckBox::SetCheckedQuietly(bool checked) {
   // The platforms differ in whether they report the program's own changes.
   FQuiet = true;
   try {
-    Peer().SetChecked(checked);
+    Peer().SetBoxChecked(checked);
   } catch (...) {
     FQuiet = false;
     throw;

@@ -126,8 +126,8 @@ class TControlPeer {
   virtual void InsertAtCaret(const std::string&) {}
 
   // Check boxes only; their caption is set by SetCaption.
-  virtual bool Checked() const { return false; }
-  virtual void SetChecked(bool) {}
+  virtual bool BoxChecked() const { return false; }
+  virtual void SetBoxChecked(bool) {}
 
   // Drop-down lists only: the entries, and the chosen one's index (-1: none).
   virtual void SetItems(const std::vector<std::string>&) {}

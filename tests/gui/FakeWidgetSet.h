@@ -83,8 +83,8 @@ struct TFakePeer : TControlPeer {
   int CaretPosition() const override { return Caret; }
   void SetCaretPosition(int position) override { Caret = position; }
   void InsertAtCaret(const std::string& text) override;
-  bool Checked() const override { return Check; }
-  void SetChecked(bool checked) override {
+  bool BoxChecked() const override { return Check; }
+  void SetBoxChecked(bool checked) override {
     Check = checked;
     OwnChange();
   }

@@ -12,8 +12,8 @@ void TQtCheckBoxPeer::SetCaption(const std::string& caption) {
   if (FBox) FBox->setText(QString::fromStdString(caption));
 }
 
-bool TQtCheckBoxPeer::Checked() const { return FBox && FBox->isChecked(); }
+bool TQtCheckBoxPeer::BoxChecked() const { return FBox && FBox->isChecked(); }
 
-void TQtCheckBoxPeer::SetChecked(bool checked) {
+void TQtCheckBoxPeer::SetBoxChecked(bool checked) {
   if (FBox) FBox->setChecked(checked);
 }

@@ -25,8 +25,8 @@ class TQtCheckBoxPeer final : public TQtPeer {
   }
 
   void SetCaption(const std::string& caption) override;
-  bool Checked() const override;
-  void SetChecked(bool checked) override;
+  bool BoxChecked() const override;
+  void SetBoxChecked(bool checked) override;
 
  private:
   QPointer<TCheckBoxWidget> FBox;
