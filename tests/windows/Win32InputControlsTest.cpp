@@ -216,6 +216,9 @@ TEST_F(Win32InputControls, KeysChooseInTheDropDownListAndReturnReachesTheDialogO
   EXPECT_EQ(1, SendMessageW(combo, CB_GETCURSEL, 0, 0));
 }
 
+// oleacc's import library resolves IID_IAccessible to an import thunk, not the identifier.
+const IID AccessibleIid = {0x618736e0, 0x3c3d, 0x11cf, {0x81, 0x0c, 0x00, 0xaa, 0x00, 0x38, 0x9b, 0x71}};
+
 // What a screen reader reads from each system window through MSAA.
 struct TRead {
   std::wstring Name;
@@ -227,9 +230,10 @@ struct TRead {
 TRead ReadObject(HWND window) {
   TRead read;
   IAccessible* object = nullptr;
-  if (FAILED(AccessibleObjectFromWindow(window, OBJID_CLIENT, IID_IAccessible, reinterpret_cast<void**>(&object))) ||
-      !object) {
-    ADD_FAILURE() << "no object";
+  const HRESULT found = AccessibleObjectFromWindow(window, static_cast<DWORD>(OBJID_CLIENT), AccessibleIid,
+                                                   reinterpret_cast<void**>(&object));
+  if (FAILED(found) || !object) {
+    ADD_FAILURE() << "no object: " << std::hex << found;
     return read;
   }
   VARIANT self;
