@@ -52,6 +52,8 @@ const char* AccessibleRoleName(TAccessibleRole role) {
     case TAccessibleRole::MenuItem: return "menu item";
     case TAccessibleRole::EditableText: return "editable text";
     case TAccessibleRole::Alert: return "alert";
+    case TAccessibleRole::CheckBox: return "check box";
+    case TAccessibleRole::ComboBox: return "combo box";
   }
   return "unknown";
 }
@@ -61,6 +63,7 @@ std::string AccessibleStateText(unsigned state) {
       {asUnavailable, "unavailable"}, {asInvisible, "invisible"}, {asFocusable, "focusable"},
       {asFocused, "focused"},         {asSelectable, "selectable"}, {asSelected, "selected"},
       {asLinked, "linked"},           {asTraversed, "traversed"}, {asDefault, "default"},
+      {asChecked, "checked"},         {asMultiLine, "multi-line"},
   };
   std::string text;
   for (const auto& [flag, name] : Names)

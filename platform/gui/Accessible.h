@@ -24,6 +24,8 @@ enum class TAccessibleRole {
   MenuItem,
   EditableText,
   Alert,  // a message that appears by itself (a field's error line); read out when it shows
+  CheckBox,
+  ComboBox,  // a drop-down list to choose one of; its value is the chosen entry
 };
 
 // Combine with |.
@@ -38,6 +40,8 @@ enum TAccessibleState : unsigned {
   asLinked = 1u << 6,
   asTraversed = 1u << 7,    // a link shown as visited
   asDefault = 1u << 8,      // the button Enter presses
+  asChecked = 1u << 9,      // a check box that is set
+  asMultiLine = 1u << 10,   // a text field of several lines
 };
 
 // A part of a control that is not a control of its own (a list's entry, a menu's command).
@@ -59,6 +63,7 @@ enum class TAccessibleEvent {
   Alert,       // an alert (TAccessibleRole::Alert) was shown; raised by the control itself
   PopupStart,  // a menu opened; it has the keyboard now
   PopupEnd,    // it closed: the keyboard is back where it was
+  ValueChange,  // the control's value changed (a choice, a text)
 };
 
 // The children of `control` that the tree shows, in reading order (line by line from the top, each

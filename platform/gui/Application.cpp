@@ -124,6 +124,11 @@ void TApplication::MessageDlg(const std::string& text) {
   WidgetSet().MessageDlg(FTitle, text);
 }
 
+std::optional<std::string> TApplication::ChooseFileToOpen(TControl& owner, const TOpenFileRequest& request) {
+  if (FFileChooserInterceptor) return FFileChooserInterceptor(request);
+  return WidgetSet().ChooseFileToOpen(owner, request);
+}
+
 TApplication& Application() {
   static TApplication application;
   return application;

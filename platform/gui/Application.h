@@ -3,6 +3,7 @@
 
 #include <exception>
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -16,7 +17,9 @@ struct TBoxRequest {
   std::vector<std::string> Buttons;
 };
 
+class TControl;
 class TWidgetSet;
+struct TOpenFileRequest;
 
 class TApplication {
  public:
@@ -63,12 +66,21 @@ class TApplication {
     FInterceptor = std::move(interceptor);
   }
 
+  // The platform's dialog that chooses a file to open, modal to `owner`'s window: the chosen
+  // path, or none when the user cancelled.
+  std::optional<std::string> ChooseFileToOpen(TControl& owner, const TOpenFileRequest& request);
+  // While set, `chooser` answers instead of the dialog, which is not shown.
+  void SetFileChooserInterceptor(std::function<std::optional<std::string>(const TOpenFileRequest&)> chooser) {
+    FFileChooserInterceptor = std::move(chooser);
+  }
+
  private:
   bool Intercepted(const TBoxRequest& request);
   void SetBackgroundBusy(bool busy);
 
   std::string FTitle;
   std::function<void(const TBoxRequest&)> FInterceptor;
+  std::function<std::optional<std::string>(const TOpenFileRequest&)> FFileChooserInterceptor;
   bool FBackgroundBusy = false;
   std::vector<std::pair<const void*, std::function<void()>>> FBusyWatches;
 };

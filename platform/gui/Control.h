@@ -117,6 +117,9 @@ class TControl : public TComponent {
   virtual bool MouseUp(const TMouseEvent&) { return false; }
   virtual bool KeyDown(const TKeyEvent&) { return false; }
   virtual bool KeyUp(const TKeyEvent&) { return false; }
+  // What a native control holds (a field's text, a check, a choice) changed, by the user or by
+  // the platform.
+  virtual void NativeChanged() {}
 
  protected:
   TControl(TComponent* owner, const TPeerStyle& style);

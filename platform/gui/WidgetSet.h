@@ -5,11 +5,13 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "Accessible.h"
 #include "Font.h"
+#include "OpenFileRequest.h"
 #include "platform/graphics/Picture.h"
 #include "platform/graphics/Rect.h"
 #include "platform/graphics/Surface.h"
@@ -55,6 +57,15 @@ struct TPeerStyle {
   // A native one-line text field: the peer keeps the text, the caret and the selection, and
   // passes on Return, Enter, Escape and Tab.
   bool TextEntry = false;
+  // With TextEntry: a field of several lines. Return makes a new line; Ctrl with Return or Enter,
+  // Escape and Tab are passed on.
+  bool MultiLine = false;
+  // A native check box with its caption; Space toggles it, Return, Enter, Escape and Tab are
+  // passed on.
+  bool CheckBox = false;
+  // A native drop-down list to choose one of its entries; Return, Enter and Escape are passed on
+  // while the list is closed, Tab always.
+  bool ComboBox = false;
   TCursor Cursor = TCursor::Default;
 };
 
@@ -108,10 +119,24 @@ class TControlPeer {
   virtual void SetText(const std::string&) {}
   virtual std::string Text() const { return {}; }
   virtual void SelectAll() {}
+  // Multi-line text fields only. The caret, in code points of Text() (a line end is one), and
+  // typing `text` there, over the selection if there is one.
+  virtual int CaretPosition() const { return 0; }
+  virtual void SetCaretPosition(int) {}
+  virtual void InsertAtCaret(const std::string&) {}
+
+  // Check boxes only; their caption is set by SetCaption.
+  virtual bool BoxChecked() const { return false; }
+  virtual void SetBoxChecked(bool) {}
+
+  // Drop-down lists only: the entries, and the chosen one's index (-1: none).
+  virtual void SetItems(const std::vector<std::string>&) {}
+  virtual int ItemIndex() const { return -1; }
+  virtual void SetItemIndex(int) {}
 
   // Windows of their own only (top-level and popup): where the window reports to; null stops it.
   virtual void SetWindowEvents(TWindowEvents*) {}
-  // Top-level windows only.
+  // Top-level windows and check boxes only.
   virtual void SetCaption(const std::string&) {}
   virtual void SetClientSize(int, int) {}
   virtual void Close() {}
@@ -148,6 +173,9 @@ class TWidgetSet {
   // Modal boxes; timers keep ticking while they are open.
   virtual void ErrorBox(const std::string& title, const std::string& text) = 0;
   virtual void MessageDlg(const std::string& title, const std::string& text) = 0;
+  // The platform's own dialog to choose a file to open, modal to `owner`'s window: the chosen
+  // file's path, or none when the user cancelled.
+  virtual std::optional<std::string> ChooseFileToOpen(TControl& owner, const TOpenFileRequest& request) = 0;
 
   // Runs the event loop until `window` (a shown dialog or menu) is hidden, by the program or by
   // the user closing it; timers keep ticking.

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -31,6 +32,10 @@ struct TFakePeer : TControlPeer {
   std::string EditText;
   bool AllSelected = false;
   std::vector<std::string> AccessibleEvents;  // "focus 3", "selection 3", "reorder", in order
+  // The control shown, and whether the platform reports the program's own changes of a native
+  // control's text, check or choice to it, as some do (the widget set's flag).
+  TControl* Control = nullptr;
+  const bool* ReportsOwnChanges = nullptr;
   std::string AccessibleName;
   std::string AccessibleDescription;
 
@@ -57,6 +62,10 @@ struct TFakePeer : TControlPeer {
   void SetText(const std::string& text) override {
     EditText = text;
     AllSelected = false;
+    OwnChange();
+  }
+  void OwnChange() {
+    if (ReportsOwnChanges && *ReportsOwnChanges && Control) Control->NativeChanged();
   }
   std::string Text() const override { return EditText; }
   void SelectAll() override { AllSelected = true; }
@@ -64,6 +73,30 @@ struct TFakePeer : TControlPeer {
   void Type(const std::string& text) {
     EditText = AllSelected ? text : EditText + text;
     AllSelected = false;
+  }
+  // A multi-line field's caret, in code points; a check box's check; a drop-down list's entries
+  // and choice.
+  int Caret = 0;
+  bool Check = false;
+  std::vector<std::string> Items;
+  int Index = -1;
+  int CaretPosition() const override { return Caret; }
+  void SetCaretPosition(int position) override { Caret = position; }
+  void InsertAtCaret(const std::string& text) override;
+  bool BoxChecked() const override { return Check; }
+  void SetBoxChecked(bool checked) override {
+    Check = checked;
+    OwnChange();
+  }
+  void SetItems(const std::vector<std::string>& items) override {
+    Items = items;
+    Index = -1;
+    OwnChange();
+  }
+  int ItemIndex() const override { return Index; }
+  void SetItemIndex(int index) override {
+    Index = index;
+    OwnChange();
   }
   void NotifyAccessible(TAccessibleEvent event, int item) override;
   void SetAccessibleName(const std::string& name) override { AccessibleName = name; }
@@ -130,6 +163,13 @@ class TFakeWidgetSet final : public TWidgetSet {
   void MessageDlg(const std::string& title, const std::string& text) override {
     Boxes.push_back({false, title, text});
   }
+  // Cancelled, as a user would; the request is kept.
+  std::optional<std::string> ChooseFileToOpen(TControl&, const TOpenFileRequest& request) override {
+    FileRequests.push_back(request);
+    return std::nullopt;
+  }
+  std::vector<TOpenFileRequest> FileRequests;
+  bool PeersReportOwnChanges = false;
   // A modal window or menu runs while `OnRunModal` acts on it (as the user would); without a
   // handler it returns at once.
   void RunModal(TControl& window) override {

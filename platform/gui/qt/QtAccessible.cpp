@@ -3,8 +3,10 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <map>
 
 #include "ControlWidget.h"
@@ -33,6 +35,8 @@ QAccessible::Role ToQtRole(TAccessibleRole role) {
     case TAccessibleRole::EditableText: return QAccessible::EditableText;
     // What AT-SPI calls a notification is read out when it shows.
     case TAccessibleRole::Alert: return QAccessible::Notification;
+    case TAccessibleRole::CheckBox: return QAccessible::CheckBox;
+    case TAccessibleRole::ComboBox: return QAccessible::ComboBox;
   }
   return QAccessible::NoRole;
 }
@@ -48,6 +52,8 @@ QAccessible::State WithState(QAccessible::State state, unsigned shared) {
   state.linked = (shared & asLinked) != 0;
   state.traversed = (shared & asTraversed) != 0;
   state.defaultButton = (shared & asDefault) != 0;
+  state.checked = (shared & asChecked) != 0;
+  state.multiLine = (shared & asMultiLine) != 0;
   return state;
 }
 
@@ -219,8 +225,12 @@ QRect TItemAccessible::rect() const {
 
 QAccessibleInterface* AccessibleFactory(const QString&, QObject* object) {
   auto* widget = qobject_cast<QWidget*>(object);
-  // Qt's own text field keeps Qt's object, which reads its text and caret; the peer names it.
-  if (!widget || qobject_cast<QLineEdit*>(widget)) return nullptr;
+  // Qt's own fields and check boxes keep Qt's objects, which read their text and caret or check;
+  // the peer names them. Qt's drop-down list is not among them: on Linux its object's name is the
+  // chosen entry, and only Qt's own labels would name it.
+  if (!widget || qobject_cast<QLineEdit*>(widget) || qobject_cast<QPlainTextEdit*>(widget) ||
+      qobject_cast<QCheckBox*>(widget))
+    return nullptr;
   TControl* control = ControlOf(widget);
   return control ? new TControlAccessible(widget, *control) : nullptr;
 }
@@ -254,9 +264,10 @@ void NotifyAccessible(QWidget* widget, TAccessibleEvent event, int item) {
       return;
     }
     // Qt announces these itself: a description when the peer hands it over, a widget (an alert
-    // among them) when it shows.
+    // among them) when it shows, the value of its own widgets (the only ones that have one).
     case TAccessibleEvent::DescriptionChange:
     case TAccessibleEvent::Alert:
+    case TAccessibleEvent::ValueChange:
       return;
     // AT-SPI has no menu start and end: a screen reader hears of a menu when the focus goes into
     // it, and of the return when the focus comes back.

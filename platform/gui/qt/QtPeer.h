@@ -10,7 +10,7 @@
 
 class TRepaintWatcher;
 
-class TQtPeer final : public TControlPeer {
+class TQtPeer : public TControlPeer {
  public:
   // A main window is sized through its client size and placed by the backend on first show.
   TQtPeer(QWidget* widget, bool mainWindow, TRankListModel* listModel = nullptr);

@@ -16,8 +16,12 @@
 #include "ControlWidget.h"
 #include "DisplayCheck.h"
 #include "QtAccessible.h"
+#include "QtCheckBox.h"
+#include "QtComboBox.h"
 #include "QtConvert.h"
 #include "QtEdit.h"
+#include "QtFileDialog.h"
+#include "QtMemo.h"
 #include "QtModalLoop.h"
 #include "QtPeer.h"
 #include "QtPopupMenu.h"
@@ -44,6 +48,10 @@ TQtWidgetSet::TQtWidgetSet(int& argc, char** argv) : FApplication(argc, argv) {
 }
 
 std::unique_ptr<TControlPeer> TQtWidgetSet::CreatePeer(TControl& control, const TPeerStyle& style) {
+  // Qt's own controls, which take the focus and report their changes themselves.
+  if (style.TextEntry && style.MultiLine) return std::make_unique<TQtMemoPeer>(new TMemoWidget(control));
+  if (style.CheckBox) return std::make_unique<TQtCheckBoxPeer>(new TCheckBoxWidget(control));
+  if (style.ComboBox) return std::make_unique<TQtComboBoxPeer>(new TComboBoxWidget(control));
   QWidget* widget = nullptr;
   if (style.TopLevel && style.Dialog) {
     widget = new TFormWidget(control);
@@ -112,6 +120,10 @@ void TQtWidgetSet::ErrorBox(const std::string& title, const std::string& text) {
   QMessageBox box(QMessageBox::Critical, QString::fromStdString(title), QString::fromStdString(text), QMessageBox::Ok,
                   QApplication::activeWindow());
   ExecGivingFocusBack(box);
+}
+
+std::optional<std::string> TQtWidgetSet::ChooseFileToOpen(TControl& owner, const TOpenFileRequest& request) {
+  return ::ChooseFileToOpen(QtWidget(owner)->window(), request);
 }
 
 void TQtWidgetSet::MessageDlg(const std::string& title, const std::string& text) {

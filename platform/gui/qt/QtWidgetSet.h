@@ -24,6 +24,7 @@ class TQtWidgetSet final : public TWidgetSet {
   void Beep() override;
   void ErrorBox(const std::string& title, const std::string& text) override;
   void MessageDlg(const std::string& title, const std::string& text) override;
+  std::optional<std::string> ChooseFileToOpen(TControl& owner, const TOpenFileRequest& request) override;
   void RunModal(TControl& window) override;
   int Run() override;
   // On a thread of its own, so that a slow start of the word processor never freezes the window.

@@ -29,6 +29,8 @@ LONG ToMsaaRole(TAccessibleRole role) {
     case TAccessibleRole::MenuItem: return ROLE_SYSTEM_MENUITEM;
     case TAccessibleRole::EditableText: return ROLE_SYSTEM_TEXT;
     case TAccessibleRole::Alert: return ROLE_SYSTEM_ALERT;
+    case TAccessibleRole::CheckBox: return ROLE_SYSTEM_CHECKBUTTON;
+    case TAccessibleRole::ComboBox: return ROLE_SYSTEM_COMBOBOX;
   }
   return ROLE_SYSTEM_CLIENT;
 }
@@ -39,7 +41,7 @@ LONG ToMsaaState(unsigned state) {
       {asFocusable, STATE_SYSTEM_FOCUSABLE},     {asFocused, STATE_SYSTEM_FOCUSED},
       {asSelectable, STATE_SYSTEM_SELECTABLE},   {asSelected, STATE_SYSTEM_SELECTED},
       {asLinked, STATE_SYSTEM_LINKED},           {asTraversed, STATE_SYSTEM_TRAVERSED},
-      {asDefault, STATE_SYSTEM_DEFAULT},
+      {asDefault, STATE_SYSTEM_DEFAULT},         {asChecked, STATE_SYSTEM_CHECKED},
   };
   LONG result = 0;
   for (const auto& [flag, msaa] : Flags)
@@ -293,6 +295,7 @@ DWORD WinEventOf(TAccessibleEvent event) {
     case TAccessibleEvent::Alert: return EVENT_SYSTEM_ALERT;
     case TAccessibleEvent::PopupStart: return EVENT_SYSTEM_MENUPOPUPSTART;
     case TAccessibleEvent::PopupEnd: return EVENT_SYSTEM_MENUPOPUPEND;
+    case TAccessibleEvent::ValueChange: return EVENT_OBJECT_VALUECHANGE;
   }
   return EVENT_OBJECT_STATECHANGE;
 }

@@ -2,37 +2,23 @@
 // Escape and Tab go on to the control's window as keys of the layer; the rest is the EDIT's.
 #pragma once
 
-#include <optional>
+#include "Win32NativePeer.h"
 
-#include "Win32Peer.h"
-
-class TWin32EditPeer final : public TWin32Peer {
+class TWin32EditPeer final : public TWin32NativePeer {
  public:
   TWin32EditPeer(TControl& control, const TPeerStyle& style);
-  // The field goes first, while this peer still answers its messages.
-  ~TWin32EditPeer() override;
 
-  HWND EditWindow() const { return FEdit; }
+  HWND EditWindow() const { return NativeWindow(); }
 
-  void SetBounds(const TRect& bounds) override;
-  void SetEnabled(bool enabled) override;
-  void SetFocus() override;
-  bool Focused() const override;
-  void SetFont(const TFont& font) override;
   void SetText(const std::string& text) override;
   std::string Text() const override;
   void SelectAll() override;
 
  protected:
-  LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
-
- private:
-  static LRESULT CALLBACK EditProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-  LRESULT HandleEditMessage(UINT message, WPARAM wParam, LPARAM lParam);
-  // The field's font at the density of the window it is in.
-  void ApplyFont();
-
-  HWND FEdit;
-  WNDPROC FEditProc;
-  std::optional<TFont> FFont;
+  bool PassesOn(WPARAM key) const override { return key == VK_RETURN || key == VK_ESCAPE || key == VK_TAB; }
+  // Their characters would only make the field beep.
+  bool Swallows(WPARAM c) const override { return c == L'\r' || c == L'\x1b' || c == L'\t' || c == L'\n'; }
+  bool ReportsChange(WORD) const override { return false; }
+  // Its text selected as dialog boxes do, so that typing replaces it.
+  void FocusTakenIn() override { SelectAll(); }
 };

@@ -11,8 +11,12 @@
 #include "MessageLoop.h"
 #include "RankListPeer.h"
 #include "TextInk.h"
+#include "Win32CheckBox.h"
+#include "Win32ComboBox.h"
 #include "Win32Convert.h"
 #include "Win32Edit.h"
+#include "Win32FileDialog.h"
+#include "Win32Memo.h"
 #include "Win32Error.h"
 #include "Win32Dpi.h"
 #include "Win32Peer.h"
@@ -29,8 +33,19 @@ TWin32WidgetSet::~TWin32WidgetSet() {
 
 std::unique_ptr<TControlPeer> TWin32WidgetSet::CreatePeer(TControl& control, const TPeerStyle& style) {
   if (style.Menu) return std::make_unique<TWin32MenuPeer>(control, style);
+  if (style.TextEntry && style.MultiLine) return std::make_unique<TWin32MemoPeer>(control, style);
   if (style.TextEntry) return std::make_unique<TWin32EditPeer>(control, style);
+  if (style.CheckBox) return std::make_unique<TWin32CheckBoxPeer>(control, style);
+  if (style.ComboBox) return std::make_unique<TWin32ComboBoxPeer>(control, style);
   return std::make_unique<TWin32Peer>(&control, style);
+}
+
+std::optional<std::string> TWin32WidgetSet::ChooseFileToOpen(TControl& owner, const TOpenFileRequest& request) {
+  // The window the control is shown in; the dialog disables it while it runs.
+  const TControl* shown = &owner;
+  while (!static_cast<TWin32Peer&>(shown->Peer()).Window() && shown->Parent()) shown = shown->Parent();
+  const HWND window = static_cast<TWin32Peer&>(shown->Peer()).Window();
+  return ::ChooseFileToOpen(window ? GetAncestor(window, GA_ROOT) : nullptr, request);
 }
 
 std::unique_ptr<TControlPeer> TWin32WidgetSet::CreateListPeer() { return std::make_unique<TRankListPeer>(); }
