@@ -44,3 +44,18 @@ class TListCancelled : public std::exception {
 // Told now and then how far the reading is, from 0 to 1; returning false cancels it, and the
 // reader then throws TListCancelled.
 using TListProgress = std::function<bool(double done)>;
+
+// «Файл «список.csv», строка 17», the beginning of a message about that line.
+std::string FileLinePlace(const std::string& fileName, long line);
+
+// Whether the first of these rows looks like the columns' names: each of its cells is filled,
+// none repeats another, none looks like a number (or a date, a code, a phone number), and none of
+// them is seen again in its column among the rows below. There must be rows below: a file of one
+// row is one record.
+bool FirstRowNamesColumnsGuess(const std::vector<std::vector<std::string>>& rows);
+
+// The records of these rows. The columns are named by the first row, an empty name being
+// «Столбец N», or, without names, «Столбец 1», «Столбец 2» … as many as the widest row has. A row
+// shorter than the columns is padded with empty values; one longer throws TListError naming its
+// line in `fileName`, unless what it has beyond them is empty.
+TRecordList RecordsFrom(const TListRows& rows, bool firstRowNamesColumns, const std::string& fileName);

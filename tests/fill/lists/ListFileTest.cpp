@@ -1,0 +1,84 @@
+#include "app/fill/lists/ListFile.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "platform/text/Utf16.h"
+#include "tests/fill/lists/ListFixtures.h"
+
+namespace {
+
+// A folder of its own for each test, named in Cyrillic as users' folders are.
+class ListFile : public testing::Test {
+ protected:
+  std::filesystem::path Folder;
+
+  void SetUp() override {
+    const auto* test = testing::UnitTest::GetInstance()->current_test_info();
+    Folder = std::filesystem::temp_directory_path() / PathFromUtf16(u"списки-" + ToUtf16(test->name()));
+    std::filesystem::remove_all(Folder);
+    std::filesystem::create_directories(Folder);
+  }
+  // Wine now and then refuses to remove a folder just after its files were closed; a leftover in
+  // the temporary folder fails nothing.
+  void TearDown() override {
+    std::error_code ignored;
+    std::filesystem::remove_all(Folder, ignored);
+  }
+
+  std::filesystem::path Written(const std::u16string& name, const std::string& bytes) {
+    const std::filesystem::path path = Folder / PathFromUtf16(name);
+    std::ofstream(path, std::ios::binary) << bytes;
+    return path;
+  }
+
+  static std::string ErrorOf(const std::filesystem::path& path) {
+    try {
+      ReadListFile(path);
+    } catch (const TListError& error) {
+      return error.what();
+    }
+    return "no error";
+  }
+};
+
+TEST_F(ListFile, CyrillicNameInEveryEncoding) {
+  const std::string text = "Название;Цена\r\nЧай;100\r\n";
+  for (const TTextEncoding encoding : {TTextEncoding::Utf8, TTextEncoding::Utf16LE, TTextEncoding::Windows1251}) {
+    const auto path = Written(u"товары «лето».csv", Encoded(text, encoding, encoding != TTextEncoding::Windows1251));
+    EXPECT_EQ(ListFileName(path), "товары «лето».csv");
+    const TListRows rows = ReadListFile(path);
+    EXPECT_EQ(rows.Rows, (std::vector<std::vector<std::string>>{{"Название", "Цена"}, {"Чай", "100"}}));
+    EXPECT_EQ(rows.HowRead, "кодировка " + EncodingName(encoding) + ", разделитель «;»");
+  }
+}
+
+TEST_F(ListFile, FaultsNameTheFileOnly) {
+  EXPECT_EQ(ErrorOf(Folder / PathFromUtf16(u"нет такого.csv")),
+            "Не удалось прочитать файл «нет такого.csv»: файл или папка не найдены");
+  std::filesystem::create_directory(Folder / PathFromUtf16(u"папка.csv"));
+  EXPECT_EQ(ErrorOf(Folder / PathFromUtf16(u"папка.csv")), "Не удалось прочитать файл «папка.csv»: на месте файла папка");
+  EXPECT_EQ(ErrorOf(Written(u"пустой.csv", "")), "Файл «пустой.csv» пуст");
+  EXPECT_EQ(ErrorOf(Written(u"таблица.xlsx", std::string("PK\3\4\x14\0\0\0", 8))),
+            "Файл «таблица.xlsx»: это таблица, а не текстовый список");
+  EXPECT_EQ(ErrorOf(Written(u"кавычка.csv", "a;b\n\"1;2\n")), "Файл «кавычка.csv», строка 2: кавычка не закрыта");
+}
+
+TEST_F(ListFile, ProgressCoversReadingAndParsing) {
+  std::string text;
+  for (int i = 0; i < 100000; ++i) text += "строка " + std::to_string(i) + ";" + std::to_string(i) + "\n";
+  const auto path = Written(u"большой.csv", text);
+  std::vector<double> reports;
+  const TListRows rows = ReadListFile(path, [&](double done) {
+    reports.push_back(done);
+    return true;
+  });
+  EXPECT_EQ(rows.Rows.size(), 100000u);
+  ASSERT_FALSE(reports.empty());
+  EXPECT_TRUE(std::is_sorted(reports.begin(), reports.end()));
+  EXPECT_EQ(reports.back(), 1);
+  EXPECT_THROW(ReadListFile(path, [](double) { return false; }), TListCancelled);
+}
+
+}  // namespace
