@@ -4,6 +4,7 @@
 #include "Catalogue.h"
 #include "app/office/OfficeExitWatch.h"
 #include "Palette.h"
+#include "app/ListMenu.h"
 #include "app/PrinterWatch.h"
 #include "app/office/DocumentLaunch.h"
 #include "app/office/OfficeNotStarted.h"
@@ -35,9 +36,11 @@ TForm1::TForm1(TComponent* owner) : TForm(owner) {
   CreateHelpPage();
   CreateTimers();
   // The features, each with its line; they ask the printers through the window's watch.
+  // The list's menu is the window's; the features add their items to it.
   Printers = new TPrinterWatch(this);
+  auto* listMenu = new TListMenu(this, *RzRankListBox1, ArticleCode);
   new TArticlePreview(*this, Hooks, *RzRankListBox1, *pInfo, *RzBitBtn1, *Printers);
-  new TPrintFit(this, Hooks, *RzRankListBox1, ArticleCode, *Printers, WatchOfficeExits);
+  new TPrintFit(this, Hooks, *listMenu, *Printers, WatchOfficeExits);
 
   OnShow = [this] { FormShow(); };
   OnClose = [this] { FormClose(); };

@@ -9,7 +9,7 @@ seconds=${1:-10}
 build=$root/build/windows-bench
 
 bash "$root/scripts/install-deps.sh" test
-sh "$root/scripts/build-jpeg-mingw.sh"
+sh "$root/scripts/build-mingw-libs.sh"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTAVRELO_TESTS=OFF -DTAVRELO_BENCH=ON \
   -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-wine.cmake" >/dev/null
 cmake --build "$build" -j2 --target TavreloPrint bare_window

@@ -1,4 +1,4 @@
-# Cross-builds the Windows parts and their libjpeg with mingw-w64; runs what it builds under Wine.
+# Cross-builds the Windows parts and their libraries with mingw-w64; runs what it builds under Wine.
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 

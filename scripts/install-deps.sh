@@ -3,14 +3,16 @@
 # need; does nothing when they are all there.
 set -euo pipefail
 
-build=(cmake ninja-build g++ pkg-config qt6-base-dev libxcb1-dev libjpeg62-turbo-dev libcups2-dev fonts-liberation2)
+build=(cmake ninja-build g++ pkg-config qt6-base-dev libxcb1-dev libjpeg62-turbo-dev libcups2-dev libminizip-dev
+       libexpat1-dev fonts-liberation2 libzint-dev)
 office=(libreoffice-writer)
 case "${1:-}" in
   run) wanted=("${build[@]}") ;;
   test) wanted=("${build[@]}" libgtest-dev xvfb xauth desktop-file-utils dpkg-dev file
                 lintian appstream man-db g++-mingw-w64-x86-64 wine wine64 nasm nsis xdotool
                 "${office[@]}" ghostscript cups-daemon cups-client imagemagick
-                at-spi2-core dbus-daemon python3-pyatspi openbox weston qt6-wayland x11-utils) ;;
+                at-spi2-core dbus-daemon python3-pyatspi openbox weston qt6-wayland x11-utils
+                libreoffice-calc zxing-cpp-tools) ;;
   bench) wanted=("${build[@]}" libbenchmark-dev xvfb xauth) ;;
   *) echo "usage: $0 run|test|bench" >&2; exit 2 ;;
 esac

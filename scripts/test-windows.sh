@@ -1,13 +1,13 @@
 #!/bin/sh
 # Cross-builds the Windows program, its installer's contents and the test suite (the shared tests
-# and the Windows ones) with mingw-w64, libjpeg included, and runs them under Wine in a private,
+# and the Windows ones) with mingw-w64, its libraries included, and runs them under Wine in a private,
 # fresh prefix on a virtual display of its own; prints CTest's summary.
 # Usage: scripts/test-windows.sh [build dir]
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-"$root/build/windows"}
 
-sh "$root/scripts/build-jpeg-mingw.sh"
+sh "$root/scripts/build-mingw-libs.sh"
 # Release: the programs users get, and the installer test packs this tree without building another.
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTAVRELO_WERROR=ON \
   -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-wine.cmake" >/dev/null

@@ -12,10 +12,10 @@ constexpr std::chrono::hours RunTimeDocumentsKept{24 * 7};
 
 }  // namespace
 
-TPrintFit::TPrintFit(TComponent* owner, TFeatureHooks& hooks, TRankListBox& list, const std::string& articleCode,
-                     TPrinterWatch& printers, std::function<void()> officeStarted)
+TPrintFit::TPrintFit(TComponent* owner, TFeatureHooks& hooks, TListMenu& menu, TPrinterWatch& printers,
+                     std::function<void()> officeStarted)
     : TComponent(owner),
-      FMenu(new TPrintFitMenu(this, list, articleCode, printers, std::move(officeStarted))),
+      FMenu(new TPrintFitMenu(this, menu, printers, std::move(officeStarted))),
       FCleaning([] {
         try {
           RemoveRunTimeDocumentsOlderThan(RunTimeDocumentsKept);

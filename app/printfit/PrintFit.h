@@ -1,4 +1,4 @@
-// Print-fit as it plugs into the main window: the article list's menu, the corrected template for
+// Print-fit as it plugs into the main window: its items in the article list's menu, the corrected template for
 // the create button and the print's landing for the preview, and the removal at start of the
 // run-time documents nobody has used for a week.
 #pragma once
@@ -10,15 +10,15 @@
 #include "app/FeatureHooks.h"
 #include "platform/gui/Component.h"
 
+class TListMenu;
 class TPrintFitMenu;
 class TPrinterWatch;
-class TRankListBox;
 
 class TPrintFit : public TComponent {
  public:
   // Sets `hooks`' create document and print landing; the rest as TPrintFitMenu.
-  TPrintFit(TComponent* owner, TFeatureHooks& hooks, TRankListBox& list, const std::string& articleCode,
-            TPrinterWatch& printers, std::function<void()> officeStarted);
+  TPrintFit(TComponent* owner, TFeatureHooks& hooks, TListMenu& menu, TPrinterWatch& printers,
+            std::function<void()> officeStarted);
   ~TPrintFit() override;
   std::string ClassName() const override { return "TPrintFit"; }
 

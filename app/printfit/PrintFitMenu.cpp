@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "app/Catalogue.h"
+#include "app/ListMenu.h"
 #include "app/PrinterWatch.h"
 #include "app/office/DocumentLaunch.h"
 #include "app/office/OfficeNotStarted.h"
@@ -12,36 +13,32 @@
 #include "app/printfit/RunTimeDocuments.h"
 #include "platform/gui/Application.h"
 #include "platform/gui/PopupMenu.h"
-#include "platform/gui/RankListBox.h"
 #include "platform/text/Utf16.h"
 
-TPrintFitMenu::TPrintFitMenu(TComponent* owner, TRankListBox& list, const std::string& articleCode,
-                             TPrinterWatch& printers, std::function<void()> officeStarted)
+TPrintFitMenu::TPrintFitMenu(TComponent* owner, TListMenu& menu, TPrinterWatch& printers,
+                             std::function<void()> officeStarted)
     : TComponent(owner),
-      FList(list),
-      FArticleCode(articleCode),
+      FListMenu(menu),
+      FArticleCode(menu.ArticleCode()),
       FPrinters(printers),
-      FOfficeStarted(std::move(officeStarted)),
-      FMenu(new TPopupMenu(this)) {
+      FOfficeStarted(std::move(officeStarted)) {
   SetName("PrintFitMenu");
-  FMenu->SetName("ArticleMenu");
-  FMenu->AddItem("Пробный лист на обычной бумаге", [this] { PrintTestSheet(); });
-  FMenu->AddItem("Поправка печати…", [this] { EditCorrection(); });
-  FList.OnContextMenu = [this](TPoint screenPos) {
-    FMenu->SetAccessibleName("Артикул " + FArticleCode);
-    AskPrinter();
-    FMenu->Popup(screenPos);
-  };
+  FTestSheetItem = FListMenu.AddItem(*this, TListMenuSection::PrintFit, "Пробный лист на обычной бумаге",
+                                     [this] { PrintTestSheet(); });
+  FListMenu.AddItem(*this, TListMenuSection::PrintFit, "Поправка печати…", [this] { EditCorrection(); });
+  FListMenu.AddOpening(*this, [this] { AskPrinter(); });
   // The test sheet waits for the word processor: while it is busy the item says so by being disabled.
-  const auto showBusy = [this] { FMenu->SetItemEnabled(TestSheetItem, !Application().BackgroundBusy()); };
+  const auto showBusy = [this] { FListMenu.SetItemEnabled(FTestSheetItem, !Application().BackgroundBusy()); };
   showBusy();
   Application().WatchBackgroundBusy(this, showBusy);
 }
 
 TPrintFitMenu::~TPrintFitMenu() {
   Application().UnwatchBackgroundBusy(this);
-  FList.OnContextMenu = nullptr;
+  FListMenu.Remove(*this);
 }
+
+TPopupMenu& TPrintFitMenu::Menu() const { return FListMenu.Menu(); }
 
 void TPrintFitMenu::PrintTestSheet() {
   // As the create button: a busy word processor takes no second sheet.

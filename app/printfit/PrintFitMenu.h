@@ -1,5 +1,5 @@
-// The article list's context menu: a test sheet of the selected article on plain paper, and the
-// print correction of the default printer, kept per printer.
+// Print-fit's items in the article list's context menu: a test sheet of the selected article on
+// plain paper, and the print correction of the default printer, kept per printer.
 #pragma once
 
 #include <cstdint>
@@ -10,22 +10,20 @@
 #include "platform/gui/Component.h"
 #include "platform/printing/PrinterAnswers.h"
 
+class TListMenu;
 class TPopupMenu;
 class TPrinterWatch;
-class TRankListBox;
 
 class TPrintFitMenu : public TComponent {
  public:
-  // Opens where `list` asks for its context menu, for the article whose code `articleCode`
-  // holds; `officeStarted` runs once the word processor has started for a test sheet. Takes the
-  // list's OnContextMenu and gives it back when destroyed; the list, the code and `printers`
-  // outlive this.
-  TPrintFitMenu(TComponent* owner, TRankListBox& list, const std::string& articleCode, TPrinterWatch& printers,
-                std::function<void()> officeStarted);
+  // Adds its items to `menu`, for the article it names; `officeStarted` runs once the word
+  // processor has started for a test sheet. Takes its items out when destroyed; `menu` and
+  // `printers` outlive this.
+  TPrintFitMenu(TComponent* owner, TListMenu& menu, TPrinterWatch& printers, std::function<void()> officeStarted);
   ~TPrintFitMenu() override;
   std::string ClassName() const override { return "TPrintFitMenu"; }
 
-  TPopupMenu& Menu() const { return *FMenu; }
+  TPopupMenu& Menu() const;
 
   // The menu's items.
   void PrintTestSheet();
@@ -37,10 +35,10 @@ class TPrintFitMenu : public TComponent {
   // Asks for the default printer's name as the menu opens, so the dialog has it at once.
   void AskPrinter();
   void EditCorrectionOf(const TPrinterAnswers::TDefaultName& printer);
-  static constexpr int TestSheetItem = 0;
 
-  TRankListBox& FList;
+  TListMenu& FListMenu;
   const std::string& FArticleCode;
+  int FTestSheetItem;
   TPrinterWatch& FPrinters;
   // The answer to the last asking, once it came.
   std::optional<TPrinterAnswers::TDefaultName> FPrinter;
@@ -49,5 +47,4 @@ class TPrintFitMenu : public TComponent {
   // The dialog was chosen before the answer came.
   bool FEditWhenAnswered = false;
   std::function<void()> FOfficeStarted;
-  TPopupMenu* FMenu;
 };

@@ -97,6 +97,9 @@ class TControl : public TComponent {
   // The parts of a control that are not controls of their own (a list's entries).
   virtual int AccessibleItemCount() const { return 0; }
   virtual TAccessibleItem AccessibleItem(int) const { return {}; }
+  // Where an item of a control that draws its items itself is, in its client coordinates; empty
+  // when it does not say (the list's view knows its rows).
+  virtual TRect AccessibleItemRect(int) const { return {}; }
   // The name of what activating the control does (empty: nothing), and doing it.
   virtual std::string AccessibleAction() const { return {}; }
   virtual void DoAccessibleAction() {}

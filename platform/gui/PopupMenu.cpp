@@ -12,6 +12,8 @@ namespace {
 // the last.
 constexpr int TextIndent = 24;
 constexpr int Border = 3;
+// A separator's height; its line is in the middle.
+constexpr int SeparatorHeight = 7;
 
 }  // namespace
 
@@ -24,6 +26,14 @@ void TPopupMenu::AddItem(const std::string& caption, std::function<void()> onCli
   FItems.push_back({caption, std::move(onClick)});
 }
 
+void TPopupMenu::AddSeparator() { FItems.push_back({{}, nullptr, true, true}); }
+
+void TPopupMenu::Clear() {
+  FItems.clear();
+  FHighlighted = -1;
+  Invalidate();
+}
+
 void TPopupMenu::SetItemEnabled(int index, bool enabled) {
   if (FItems[index].Enabled == enabled) return;
   FItems[index].Enabled = enabled;
@@ -32,13 +42,26 @@ void TPopupMenu::SetItemEnabled(int index, bool enabled) {
 
 int TPopupMenu::ItemHeight() const { return -FFont.Height + 11; }
 
+int TPopupMenu::HeightOf(int index) const { return FItems[index].Separator ? SeparatorHeight : ItemHeight(); }
+
 TRect TPopupMenu::ItemRect(int index) const {
-  return Bounds(Border, Border + index * ItemHeight(), Width() - 2 * Border, ItemHeight());
+  int top = Border;
+  for (int i = 0; i < index; ++i) top += HeightOf(i);
+  return Bounds(Border, top, Width() - 2 * Border, HeightOf(index));
 }
 
 int TPopupMenu::ItemAt(TPoint pos) const {
   for (int i = 0; i < ItemCount(); ++i)
-    if (ItemRect(i).Contains(pos)) return i;
+    if (!FItems[i].Separator && ItemRect(i).Contains(pos)) return i;
+  return -1;
+}
+
+int TPopupMenu::NextItem(int index, int step) const {
+  const int count = ItemCount();
+  for (int i = 1; i <= count; ++i) {
+    const int next = ((index + step * i) % count + count) % count;
+    if (!FItems[next].Separator) return next;
+  }
   return -1;
 }
 
@@ -46,7 +69,8 @@ void TPopupMenu::Popup(TPoint screenPos) {
   int textWidth = 0;
   for (const TItem& item : FItems) textWidth = std::max(textWidth, WidgetSet().TextWidth(FFont, item.Caption));
   const int width = textWidth + 2 * TextIndent + 2 * Border;
-  const int height = ItemCount() * ItemHeight() + 2 * Border;
+  int height = 2 * Border;
+  for (int i = 0; i < ItemCount(); ++i) height += HeightOf(i);
   // Where there is no room right of or below the point, the menu opens to its left or above it.
   const TRect desktop = WidgetSet().DesktopRect();
   int left = screenPos.X + width <= desktop.Right ? screenPos.X : screenPos.X - width;
@@ -74,8 +98,17 @@ void TPopupMenu::Highlight(int index) {
   if (index == FHighlighted) return;
   FHighlighted = index;
   Invalidate();
-  if (index >= 0) NotifyAccessible(TAccessibleEvent::Focus, index);
+  if (index >= 0) NotifyAccessible(TAccessibleEvent::Focus, AccessibleIndex(index));
 }
+
+int TPopupMenu::AccessibleIndex(int index) const {
+  int shown = 0;
+  for (int i = 0; i < index; ++i)
+    if (!FItems[i].Separator) ++shown;
+  return shown;
+}
+
+int TPopupMenu::AccessibleItemCount() const { return AccessibleIndex(ItemCount()); }
 
 // The open menu has the keyboard; the highlighted item has it in its place.
 unsigned TPopupMenu::AccessibleState() const {
@@ -83,7 +116,9 @@ unsigned TPopupMenu::AccessibleState() const {
   return Showing() && FHighlighted < 0 ? state | asFocused : state;
 }
 
-TAccessibleItem TPopupMenu::AccessibleItem(int index) const {
+TAccessibleItem TPopupMenu::AccessibleItem(int shown) const {
+  int index = 0;
+  while (FItems[index].Separator || AccessibleIndex(index) < shown) ++index;
   const unsigned highlighted = index == FHighlighted ? asFocused | asSelected : asNone;
   const unsigned unavailable = FItems[index].Enabled ? asNone : asUnavailable;
   return {TAccessibleRole::MenuItem, FItems[index].Caption, asFocusable | asSelectable | highlighted | unavailable};
@@ -102,6 +137,11 @@ void TPopupMenu::Paint(TPaintCanvas& canvas) {
   canvas.FrameRect(whole, FrameColor);
   for (int i = 0; i < ItemCount(); ++i) {
     const TRect box = ItemRect(i);
+    if (FItems[i].Separator) {
+      const int middle = box.Top + box.Height() / 2;
+      canvas.FillRect(Rect(box.Left + TextIndent / 2, middle, box.Right - TextIndent / 2, middle + 1), SeparatorColor);
+      continue;
+    }
     TFont font = FFont;
     if (!FItems[i].Enabled) font.Color = DisabledTextColor;
     if (i == FHighlighted) {
@@ -134,19 +174,18 @@ bool TPopupMenu::MouseUp(const TMouseEvent& event) {
 }
 
 bool TPopupMenu::KeyDown(const TKeyEvent& event) {
-  const int count = ItemCount();
   switch (event.Key) {
     case TKey::Down:
-      if (count > 0) Highlight(FHighlighted < 0 ? 0 : (FHighlighted + 1) % count);
+      Highlight(NextItem(FHighlighted, 1));
       break;
     case TKey::Up:
-      if (count > 0) Highlight(FHighlighted < 0 ? count - 1 : (FHighlighted + count - 1) % count);
+      Highlight(NextItem(FHighlighted < 0 ? 0 : FHighlighted, -1));
       break;
     case TKey::Home:
-      if (count > 0) Highlight(0);
+      Highlight(NextItem(-1, 1));
       break;
     case TKey::End:
-      if (count > 0) Highlight(count - 1);
+      Highlight(NextItem(0, -1));
       break;
     case TKey::Return:
     case TKey::Enter:

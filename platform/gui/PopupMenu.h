@@ -1,8 +1,10 @@
 // A context menu: a borderless window of its own at a screen point that lists its items one under
-// another. Up and Down move the highlight round the items, Home and End go to the first and the
-// last, Return, Enter and Space choose the highlighted item and Escape closes the menu. The item
-// under the pointer is highlighted, a release of either button over it chooses it, and a press
-// outside the menu closes it. The chosen item's action runs once the menu has closed.
+// another, groups of them parted by separator lines. Up and Down move the highlight round the
+// items, Home and End go to the first and the last, Return, Enter and Space choose the highlighted
+// item and Escape closes the menu. The item under the pointer is highlighted, a release of either
+// button over it chooses it, and a press outside the menu closes it. The chosen item's action runs
+// once the menu has closed. A separator is no item: the keys and the pointer pass it over, and
+// screen readers are not told of it.
 #pragma once
 
 #include <functional>
@@ -20,12 +22,19 @@ class TPopupMenu : public TControl {
   static constexpr TColor HighlightColor = RGB(0, 84, 166);
   static constexpr TColor HighlightTextColor = RGB(255, 255, 255);
   static constexpr TColor DisabledTextColor = RGB(109, 109, 109);
+  static constexpr TColor SeparatorColor = RGB(204, 204, 204);
 
   explicit TPopupMenu(TComponent* owner);
   std::string ClassName() const override { return "TPopupMenu"; }
 
   void AddItem(const std::string& caption, std::function<void()> onClick);
+  // A line under the items added so far.
+  void AddSeparator();
+  // Removes every item and separator.
+  void Clear();
+  // Items and separators, each counting as one; a separator's caption is empty.
   int ItemCount() const { return static_cast<int>(FItems.size()); }
+  bool IsSeparator(int index) const { return FItems[index].Separator; }
   const std::string& ItemCaption(int index) const { return FItems[index].Caption; }
   // A disabled item is shown greyed and can be highlighted but not chosen.
   void SetItemEnabled(int index, bool enabled);
@@ -52,7 +61,8 @@ class TPopupMenu : public TControl {
   bool KeyDown(const TKeyEvent& event) override;
 
   unsigned AccessibleState() const override;
-  int AccessibleItemCount() const override { return ItemCount(); }
+  // The items without the separators.
+  int AccessibleItemCount() const override;
   TAccessibleItem AccessibleItem(int index) const override;
 
  protected:
@@ -63,11 +73,18 @@ class TPopupMenu : public TControl {
     std::string Caption;
     std::function<void()> OnClick;
     bool Enabled = true;
+    bool Separator = false;
   };
 
   void Highlight(int index);
   void Choose(int index);
   int ItemHeight() const;
+  int HeightOf(int index) const;
+  // The next item (not a separator) from `index` in `step`'s direction, round the menu; -1 when
+  // there is none.
+  int NextItem(int index, int step) const;
+  // The item's index among the items screen readers are told of.
+  int AccessibleIndex(int index) const;
 
   std::vector<TItem> FItems;
   TFont FFont;

@@ -187,6 +187,66 @@ TEST(PopupMenu, TellsAssistiveTechnologyItsItemsAndTheHighlightedOne) {
   });
 }
 
+// A separator (between two groups: first | second, third) is no item: the keys and the pointer
+// pass it over, it is drawn as a line, and screen readers are told of the three items only.
+TEST(PopupMenu, ASeparatorIsPassedOverAndNotAnItem) {
+  struct TCase {
+    const char* Name;
+    std::vector<TKey> Keys;
+    std::vector<std::string> Ran;
+  };
+  const TCase cases[] = {
+      {"Down, Down passes the line", {TKey::Down, TKey::Down, TKey::Return}, {"second"}},
+      {"Up from the second passes it back", {TKey::Down, TKey::Down, TKey::Up, TKey::Return}, {"first"}},
+      {"Up from nothing: the last", {TKey::Up, TKey::Return}, {"third"}},
+      {"Down round from the last", {TKey::End, TKey::Down, TKey::Return}, {"first"}},
+  };
+  for (const TCase& c : cases) {
+    TMenuHarness harness;
+    harness.Menu.Clear();
+    harness.Menu.AddItem("Первый пункт", [&] { harness.Ran.push_back("first"); });
+    harness.Menu.AddSeparator();
+    harness.Menu.AddItem("Второй пункт", [&] { harness.Ran.push_back("second"); });
+    harness.Menu.AddItem("Третий пункт", [&] { harness.Ran.push_back("third"); });
+    ASSERT_EQ(4, harness.Menu.ItemCount());
+    EXPECT_TRUE(harness.Menu.IsSeparator(1));
+    harness.Run([&](TPopupMenu& menu) {
+      for (TKey key : c.Keys) {
+        menu.KeyDown(Key(key));
+        EXPECT_NE(1, menu.Highlighted()) << c.Name;
+      }
+    });
+    EXPECT_EQ(c.Ran, harness.Ran) << c.Name;
+  }
+
+  TMenuHarness harness;
+  harness.Menu.Clear();
+  harness.Menu.AddItem("Первый пункт", [&] { harness.Ran.push_back("first"); });
+  harness.Menu.AddSeparator();
+  harness.Menu.AddItem("Второй пункт", [&] { harness.Ran.push_back("second"); });
+  harness.Run([&](TPopupMenu& menu) {
+    // The line is thinner than an item, and under the pointer it highlights and chooses nothing.
+    EXPECT_LT(menu.ItemRect(1).Height(), menu.ItemRect(0).Height());
+    EXPECT_EQ(menu.ItemRect(0).Bottom, menu.ItemRect(1).Top);
+    EXPECT_EQ(menu.ItemRect(1).Bottom, menu.ItemRect(2).Top);
+    EXPECT_LE(menu.ItemRect(2).Bottom, menu.Height());
+    const TPoint line = Centre(menu.ItemRect(1));
+    EXPECT_EQ(-1, menu.ItemAt(line));
+    menu.MouseMove(Mouse(line, TMouseButton::None));
+    EXPECT_EQ(-1, menu.Highlighted());
+    menu.MouseUp(Mouse(line, TMouseButton::Left));
+    EXPECT_TRUE(menu.Visible());
+    // Screen readers hear of the second item as the second.
+    menu.KeyDown(Key(TKey::End));
+    EXPECT_EQ("focus 1", FakePeer(menu).AccessibleEvents.back());
+    menu.KeyDown(Key(TKey::Escape));
+  });
+  EXPECT_TRUE(harness.Ran.empty());
+  ASSERT_EQ(2, harness.Menu.AccessibleItemCount());
+  EXPECT_EQ("Первый пункт", harness.Menu.AccessibleItem(0).Name);
+  EXPECT_EQ("Второй пункт", harness.Menu.AccessibleItem(1).Name);
+}
+
 TEST(PopupMenu, IsAPopupThatTakesTheKeyboardAndStartsHidden) {
   const std::size_t before = FakeWidgets().Styles.size();
   TPopupMenu menu(nullptr);

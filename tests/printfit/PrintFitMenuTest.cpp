@@ -11,6 +11,7 @@
 #include <thread>
 #include <unistd.h>
 
+#include "app/ListMenu.h"
 #include "app/PrinterWatch.h"
 #include "app/printfit/CorrectionDialog.h"
 #include "app/printfit/CorrectionStore.h"
@@ -48,7 +49,8 @@ class PrintFitMenu : public testing::Test {
   TRankListBox List{nullptr};
   std::string Code = "KT5106";
   TPrinterWatch Printers{nullptr};
-  TPrintFitMenu Menu{nullptr, List, Code, Printers, nullptr};
+  TListMenu ListMenu{nullptr, List, Code};
+  TPrintFitMenu Menu{nullptr, ListMenu, Printers, nullptr};
   std::vector<TBoxRequest> Boxes;
 
   void SetUp() override {

@@ -207,7 +207,12 @@ QAccessible::State TItemAccessible::state() const {
 
 QRect TItemAccessible::rect() const {
   const auto* list = qobject_cast<const QListWidget*>(FOwner.Widget());
-  if (!list) return {};
+  if (!list) {
+    // An item the control draws itself says where it is, in the widget's own coordinates.
+    const TRect area = FOwner.Control().AccessibleItemRect(FIndex);
+    if (area.IsEmpty()) return {};
+    return QRect(FOwner.Widget()->mapToGlobal(QPoint(area.Left, area.Top)), QSize(area.Width(), area.Height()));
+  }
   const QRect row = list->visualItemRect(list->item(FIndex)).intersected(list->viewport()->rect());
   return row.isEmpty() ? QRect() : QRect(list->viewport()->mapToGlobal(row.topLeft()), row.size());
 }

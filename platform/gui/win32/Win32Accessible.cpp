@@ -227,7 +227,7 @@ class TAccessibleObject final : public TAccessibleObjectBase {
   }
   TRect ItemRect(int item) const {
     const auto* list = dynamic_cast<const TRankListPeer*>(&Peer());
-    if (!list) return {};
+    if (!list) return FControl->AccessibleItemRect(item);
     const int top = 1 + (item - list->TopRow()) * TRankListPeer::ItemHeight;
     const int right = list->ScrollBarRect().Width() > 0 ? list->ScrollBarRect().Left : FControl->Width() - 1;
     return Rect(1, top, right, top + TRankListPeer::ItemHeight);

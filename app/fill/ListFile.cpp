@@ -1,4 +1,4 @@
-#include "app/fill/lists/ListFile.h"
+#include "app/fill/ListFile.h"
 
 #include <cerrno>
 #include <algorithm>
@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "app/fill/lists/DelimitedText.h"
+#include "app/fill/sheets/Spreadsheet.h"
 #include "platform/text/SystemReason.h"
 
 namespace {
@@ -16,6 +17,8 @@ constexpr std::size_t PieceSize = 1024 * 1024;
 
 // Of the whole reading's progress, the part that reading the bytes takes.
 constexpr double ReadingShare = 0.2;
+
+bool IsZip(std::string_view bytes) { return bytes.starts_with(std::string_view("PK\3\4", 4)); }
 
 [[noreturn]] void Unreadable(const std::string& name, const std::string& reason) {
   throw TListError("Не удалось прочитать файл «" + name + "»: " + reason);
@@ -40,7 +43,7 @@ std::string Bytes(const std::filesystem::path& path, const std::string& name, co
   while (in) {
     in.read(piece.data(), static_cast<std::streamsize>(piece.size()));
     bytes.append(piece.data(), static_cast<std::size_t>(in.gcount()));
-    if (progress && size > 0 && !progress(ReadingShare * std::min(1.0, double(bytes.size()) / double(size)))) {
+    if (progress && size > 0 && !progress(std::min(1.0, double(bytes.size()) / double(size)))) {
       throw TListCancelled();
     }
   }
@@ -55,14 +58,24 @@ std::string ListFileName(const std::filesystem::path& path) {
   return std::string(name.begin(), name.end());
 }
 
+TListFile LoadListFile(const std::filesystem::path& path, const TListProgress& progress) {
+  TListFile file;
+  file.Name = ListFileName(path);
+  file.Bytes = Bytes(path, file.Name, progress);
+  if (IsZip(file.Bytes)) file.Sheets = SpreadsheetSheetNames(file.Bytes, file.Name);
+  return file;
+}
+
+TListRows ReadListRows(const TListFile& file, std::size_t sheet, const TListProgress& progress) {
+  if (IsZip(file.Bytes)) return ReadSpreadsheetRows(file.Bytes, sheet, file.Name, progress);
+  return ReadDelimitedText(file.Bytes, file.Name, progress);
+}
+
 TListRows ReadListFile(const std::filesystem::path& path, const TListProgress& progress) {
-  const std::string name = ListFileName(path);
-  const std::string bytes = Bytes(path, name, progress);
-  if (bytes.starts_with(std::string_view("PK\3\4", 4))) {
-    throw TListError("Файл «" + name + "»: это таблица, а не текстовый список");
-  }
+  const TListProgress reading = [&](double done) { return !progress || progress(ReadingShare * done); };
+  const TListFile file = LoadListFile(path, reading);
   const TListProgress parsing = [&](double done) {
     return !progress || progress(ReadingShare + (1 - ReadingShare) * done);
   };
-  return ReadDelimitedText(bytes, name, parsing);
+  return ReadListRows(file, 0, parsing);
 }
