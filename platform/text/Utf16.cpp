@@ -47,6 +47,10 @@ std::string ToUtf8(const std::u16string& text) {
   return out;
 }
 
+#ifdef _WIN32
+std::string ToUtf8(const std::wstring& text) { return ToUtf8(std::u16string(text.begin(), text.end())); }
+#endif
+
 std::u16string PathToUtf16(const std::filesystem::path& path) {
 #ifdef _WIN32
   return std::u16string(path.native().begin(), path.native().end());

@@ -8,6 +8,10 @@
 // surrogates U+DC80..U+DCFF and come back as the same bytes, so a path survives the round trip.
 std::u16string ToUtf16(const std::string& bytes);
 std::string ToUtf8(const std::u16string& text);
+#ifdef _WIN32
+// The Windows API's wide strings are UTF-16.
+std::string ToUtf8(const std::wstring& text);
+#endif
 
 // A path as the word processor is given it, and back: the same conversion on Linux, the system's
 // own UTF-16 on Windows.

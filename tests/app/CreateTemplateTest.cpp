@@ -4,53 +4,26 @@
 
 #include <QTest>
 #include <filesystem>
-#include <fstream>
 #include <unistd.h>
 
-#include "app/Unit1.h"
-#include "platform/gui/Application.h"
 #include "tests/app/QtTimersDue.h"
-#include "tests/app/QtWindowAccess.h"
+#include "tests/app/WindowInTemplateFolder.h"
 #include "tests/printing/FakePrinterQuery.h"
-#include "tests/automation/FakeSoffice.h"
 
 namespace {
 
-class CreateTemplate : public testing::Test {
+class CreateTemplate : public TWindowInTemplateFolder {
  protected:
-  void SetUp() override {
-    std::filesystem::path home = std::filesystem::current_path();
-    FOldDirectory = home;
-    // Spaces, Cyrillic and shell characters in the working directory reach the office as they are.
-    directory = MakeTemporaryDirectory("Этикетки $HOME; 'a' \"b\" `c` & d");
-    std::filesystem::create_directory(directory + "/Shablons");
-    std::ofstream(directory + "/Shablons/KT5106.dot") << "template";
-    std::filesystem::current_path(directory);
-    Application().SetBoxInterceptor([this](const TBoxRequest& box) { boxes.push_back(box); });
-    form = std::make_unique<TForm1>(nullptr);
-    form->Show();
-  }
-  void TearDown() override {
-    form.reset();
-    Application().SetBoxInterceptor(nullptr);
-    std::filesystem::current_path(FOldDirectory);
-    std::filesystem::remove_all(directory);
-  }
+  // Spaces, Cyrillic and shell characters in the working directory reach the office as they are.
+  CreateTemplate() : TWindowInTemplateFolder("Этикетки $HOME; 'a' \"b\" `c` & d") {}
 
   void ClickRowAndPress(int row) {
-    TRankListWidget& list = ListWidget(*form);
-    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(list.item(row)).center());
+    QTest::mouseClick(List().viewport(), Qt::LeftButton, {}, Centre(row));
     QTest::mouseClick(QtWidget(*form->RzBitBtn1), Qt::LeftButton);
     EXPECT_TRUE(WindowSettled(*form));
   }
 
   TFakePrinterQuery printer;
-  std::string directory;
-  std::vector<TBoxRequest> boxes;
-  std::unique_ptr<TForm1> form;
-
- private:
-  std::filesystem::path FOldDirectory;
 };
 
 TEST_F(CreateTemplate, HandsTheClickedArticlesTemplateToTheOffice) {

@@ -9,15 +9,11 @@
 #include <QTimer>
 #include <chrono>
 #include <filesystem>
-#include <fstream>
 
-#include "app/Unit1.h"
 #include "app/preview/ArticlePreview.h"
 #include "app/printfit/CorrectionStore.h"
-#include "platform/gui/Application.h"
 #include "platform/gui/HintWindow.h"
-#include "tests/app/QtWindowAccess.h"
-#include "tests/automation/FakeSoffice.h"
+#include "tests/app/WindowInTemplateFolder.h"
 #include "tests/automation/ScopedEnvironment.h"
 #include "tests/printing/SilentPrintServer.h"
 
@@ -27,41 +23,19 @@ using namespace std::chrono_literals;
 
 const std::string Unknown = "Система печати не отвечает: не могу узнать, какой принтер выбран по умолчанию.";
 
-class HungPrintServer : public testing::Test {
+class HungPrintServer : public TWindowInTemplateFolder {
  protected:
-  void SetUp() override {
-    FOldDirectory = std::filesystem::current_path();
-    std::filesystem::create_directory(directory + "/Shablons");
-    std::ofstream(directory + "/Shablons/KT5106.dot") << "template";
-    std::filesystem::current_path(directory);
-    Application().SetBoxInterceptor([this](const TBoxRequest& box) { boxes.push_back(box); });
-    form = std::make_unique<TForm1>(nullptr);
-    form->Show();
-  }
-  void TearDown() override {
-    form.reset();
-    Application().SetBoxInterceptor(nullptr);
-    std::filesystem::current_path(FOldDirectory);
-    std::filesystem::remove_all(directory);
-  }
+  HungPrintServer() : TWindowInTemplateFolder("hung-printer") {}
 
-  TRankListWidget& List() const { return ListWidget(*form); }
-  QPoint Centre(int row) const { return List().visualItemRect(List().item(row)).center(); }
   bool BoxShown() { return QTest::qWaitFor([&] { return !boxes.empty(); }, 30000); }
 
   TSilentPrintServer server;
-  std::string directory = MakeTemporaryDirectory("hung-printer");
   // Only this server, and no default printer named on this side of it.
   TScopedEnvironment cups{"CUPS_SERVER", server.Address()};
   TScopedEnvironment home{"HOME", directory};
   TScopedEnvironment lpdest{"LPDEST", std::nullopt};
   TScopedEnvironment printerVariable{"PRINTER", std::nullopt};
   TScopedEnvironment config{"XDG_CONFIG_HOME", directory + "/config"};
-  std::vector<TBoxRequest> boxes;
-  std::unique_ptr<TForm1> form;
-
- private:
-  std::filesystem::path FOldDirectory;
 };
 
 TEST_F(HungPrintServer, AKeyIsAnsweredWhileThePreviewsQuestionHangs) {

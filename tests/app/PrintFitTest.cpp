@@ -9,37 +9,17 @@
 #include <QTest>
 #include <QTimer>
 #include <filesystem>
-#include <fstream>
 
-#include "app/Unit1.h"
 #include "app/printfit/CorrectionStore.h"
-#include "platform/gui/Application.h"
-#include "tests/app/QtWindowAccess.h"
-#include "tests/automation/FakeSoffice.h"
+#include "tests/app/WindowInTemplateFolder.h"
+#include "tests/automation/ScopedEnvironment.h"
 #include "tests/printing/FakePrinterQuery.h"
 
 namespace {
 
-class PrintFit : public testing::Test {
+class PrintFit : public TWindowInTemplateFolder {
  protected:
-  void SetUp() override {
-    FOldDirectory = std::filesystem::current_path();
-    directory = MakeTemporaryDirectory("printfit");
-    std::filesystem::create_directory(directory + "/Shablons");
-    std::ofstream(directory + "/Shablons/KT5106.dot") << "template";
-    std::filesystem::current_path(directory);
-    config = std::make_unique<TScopedEnvironment>("XDG_CONFIG_HOME", directory + "/config");
-    Application().SetBoxInterceptor([this](const TBoxRequest& box) { boxes.push_back(box); });
-    form = std::make_unique<TForm1>(nullptr);
-    form->Show();
-  }
-  void TearDown() override {
-    form.reset();
-    Application().SetBoxInterceptor(nullptr);
-    config.reset();
-    std::filesystem::current_path(FOldDirectory);
-    std::filesystem::remove_all(directory);
-  }
+  PrintFit() : TWindowInTemplateFolder("printfit") {}
 
   // Right-clicks list row `row` and picks the menu's item `item` (0 or 1) with Down and Return,
   // then, for the correction dialog, `dialog` acts in it.
@@ -53,8 +33,7 @@ class PrintFit : public testing::Test {
       if (dialog) WhenDialogShows(dialog);
       QTest::keyClick(menu, Qt::Key_Return);
     });
-    TRankListWidget& list = ListWidget(*form);
-    QTest::mouseClick(list.viewport(), Qt::RightButton, {}, list.visualItemRect(list.item(row)).center());
+    QTest::mouseClick(List().viewport(), Qt::RightButton, {}, Centre(row));
     EXPECT_TRUE(menuSeen);
     // The dialog opens once the default printer's name has come; the test sheet's call ends.
     EXPECT_TRUE(WindowSettled(*form));
@@ -92,14 +71,8 @@ class PrintFit : public testing::Test {
     QTest::keyClick(fields[1], Qt::Key_Return);
   }
 
-  std::string directory;
   std::string dialogTitle;
-  std::vector<TBoxRequest> boxes;
-  std::unique_ptr<TScopedEnvironment> config;
-  std::unique_ptr<TForm1> form;
-
- private:
-  std::filesystem::path FOldDirectory;
+  TScopedEnvironment config{"XDG_CONFIG_HOME", directory + "/config"};
 };
 
 TEST_F(PrintFit, TheRightClickSelectsAsAClickAndTheCorrectionMovesTheCreatedDocument) {

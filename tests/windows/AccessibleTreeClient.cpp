@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/text/Utf16.h"
+
 namespace {
 
 // oleacc's import library resolves IID_IAccessible to an import thunk, not the identifier.
@@ -32,14 +34,6 @@ void Check(bool condition, const std::wstring& what) {
   if (condition) return;
   ++failures;
   fwprintf(stderr, L"FAIL: %ls\n", what.c_str());
-}
-
-std::string Utf8(const std::wstring& text) {
-  if (text.empty()) return {};
-  const int size = WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0, nullptr, nullptr);
-  std::string result(size, '\0');
-  WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), result.data(), size, nullptr, nullptr);
-  return result;
 }
 
 VARIANT ChildId(long id) {
@@ -123,11 +117,11 @@ std::wstring StateText(long state) {
 std::string TreeText(const std::vector<TNode>& nodes) {
   std::string text;
   for (const TNode& node : nodes) {
-    text += std::string(2 * node.Depth, ' ') + Utf8(RoleText(node.Role)) + " \"" + Utf8(node.Name) + "\"";
-    if (!node.Value.empty()) text += " value \"" + Utf8(node.Value) + "\"";
-    if (!node.Description.empty()) text += " description \"" + Utf8(node.Description) + "\"";
-    if (node.State) text += " [" + Utf8(StateText(node.State)) + "]";
-    if (!node.Action.empty()) text += " action \"" + Utf8(node.Action) + "\"";
+    text += std::string(2 * node.Depth, ' ') + ToUtf8(RoleText(node.Role)) + " \"" + ToUtf8(node.Name) + "\"";
+    if (!node.Value.empty()) text += " value \"" + ToUtf8(node.Value) + "\"";
+    if (!node.Description.empty()) text += " description \"" + ToUtf8(node.Description) + "\"";
+    if (node.State) text += " [" + ToUtf8(StateText(node.State)) + "]";
+    if (!node.Action.empty()) text += " action \"" + ToUtf8(node.Action) + "\"";
     text += "\n";
   }
   return text;
@@ -423,7 +417,7 @@ int wmain() {
   Check(create && !(create->State & STATE_SYSTEM_UNAVAILABLE), L"the create button is available after the click");
   std::printf("\n# after Down, Down\n%s", TreeText(nodes).c_str());
   for (const TEvent& event : events)
-    std::printf("event %s \"%s\"\n", event.Type == EVENT_OBJECT_FOCUS ? "focus" : "selection", Utf8(event.Name).c_str());
+    std::printf("event %s \"%s\"\n", event.Type == EVENT_OBJECT_FOCUS ? "focus" : "selection", ToUtf8(event.Name).c_str());
   CheckWindowTexts(window);
 
   // The sheet preview under the pointer: a tooltip named by its caption.

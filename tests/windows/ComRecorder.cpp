@@ -8,17 +8,16 @@
 #include <mutex>
 #include <sstream>
 
+#include "platform/text/Utf16.h"
+
 namespace {
 
 std::atomic<long> liveObjects{0};
 
+// A string up to its terminator, or `length` characters of it (a BSTR may hold a zero).
 std::string Utf8(const wchar_t* text, int length = -1) {
   if (!text) return {};
-  const int size = WideCharToMultiByte(CP_UTF8, 0, text, length, nullptr, 0, nullptr, nullptr);
-  std::string out(size, '\0');
-  WideCharToMultiByte(CP_UTF8, 0, text, length, out.data(), size, nullptr, nullptr);
-  if (length < 0 && !out.empty()) out.pop_back();
-  return out;
+  return ToUtf8(length < 0 ? std::wstring(text) : std::wstring(text, static_cast<std::size_t>(length)));
 }
 
 std::string Hex(unsigned long value) {

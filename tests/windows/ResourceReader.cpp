@@ -10,14 +10,13 @@
 #include <cstring>
 #include <string>
 
+#include "platform/text/Utf16.h"
+
 namespace {
 
+// A string up to its terminator, or `length` characters of it.
 std::string Utf8(const wchar_t* text, int length = -1) {
-  const int size = WideCharToMultiByte(CP_UTF8, 0, text, length, nullptr, 0, nullptr, nullptr);
-  std::string bytes(size, '\0');
-  WideCharToMultiByte(CP_UTF8, 0, text, length, bytes.data(), size, nullptr, nullptr);
-  if (length < 0 && !bytes.empty()) bytes.pop_back();
-  return bytes;
+  return ToUtf8(length < 0 ? std::wstring(text) : std::wstring(text, static_cast<std::size_t>(length)));
 }
 
 std::string Version(DWORD high, DWORD low) {

@@ -47,6 +47,7 @@
 
 #include "mirror/Mirror.h"
 #include "platform/graphics/Bitmap.h"
+#include "platform/text/Utf16.h"
 
 namespace {
 
@@ -195,12 +196,7 @@ std::wstring DialogText(HWND dialog) {
   return text;
 }
 
-void PrintUtf8(const std::wstring& text) {
-  const int size = WideCharToMultiByte(CP_UTF8, 0, text.c_str(), -1, nullptr, 0, nullptr, nullptr);
-  std::string bytes(size, '\0');
-  WideCharToMultiByte(CP_UTF8, 0, text.c_str(), -1, bytes.data(), size, nullptr, nullptr);
-  std::printf("%s\n", bytes.c_str());
-}
+void PrintUtf8(const std::wstring& text) { std::printf("%s\n", ToUtf8(text).c_str()); }
 
 // A plain topmost window over part of the screen until the end file exists (ten minutes at most,
 // should it never come).

@@ -17,6 +17,7 @@
 #include "platform/automation/AutomationObject.h"
 #include "platform/automation/BusyCallRetry.h"
 #include "platform/automation/ComApartment.h"
+#include "platform/text/Utf16.h"
 #include "tests/windows/ClassKeys.h"
 #include "tests/windows/ComRecorder.h"
 
@@ -33,13 +34,6 @@ const CLSID RecorderProcessClassId = {0x6a1e5c2b, 0x3f4d, 0x4e8a, {0x9b, 0x7c, 0
 const wchar_t* const ServerSwitch = L"--recorder-server";
 const wchar_t* const FailAddSwitch = L"--fail-add";
 const wchar_t* const NotFound = L"Файл не найден.\r\n ";
-
-std::string Utf8(const std::wstring& text) {
-  const int size = WideCharToMultiByte(CP_UTF8, 0, text.c_str(), static_cast<int>(text.size()), nullptr, 0, nullptr, nullptr);
-  std::string out(size, '\0');
-  WideCharToMultiByte(CP_UTF8, 0, text.c_str(), static_cast<int>(text.size()), out.data(), size, nullptr, nullptr);
-  return out;
-}
 
 std::wstring TemporaryPath(const std::wstring& name) {
   wchar_t folder[MAX_PATH];
@@ -92,7 +86,7 @@ class TCyrillicDirectory {
   std::string TemplateOf(const std::wstring& code) const {
     wchar_t current[MAX_PATH];
     GetCurrentDirectoryW(MAX_PATH, current);
-    return Utf8(std::wstring(current) + L"\\Shablons\\" + code + L".dot");
+    return ToUtf8(std::wstring(current) + L"\\Shablons\\" + code + L".dot");
   }
 
  private:

@@ -73,6 +73,15 @@ TKeyEvent KeyEventFromMessage(WPARAM virtualKey, LPARAM flags, const std::wstrin
   return {KeyFromVirtualKey(virtualKey, flags), Narrow(typed), shift, Repeated(flags)};
 }
 
+TMouseAction MouseActionOfMessage(UINT message) {
+  switch (message) {
+    case WM_MOUSEMOVE: return TMouseAction::Move;
+    case WM_LBUTTONDOWN: case WM_RBUTTONDOWN: case WM_MBUTTONDOWN: return TMouseAction::Press;
+    case WM_LBUTTONUP: case WM_RBUTTONUP: case WM_MBUTTONUP: return TMouseAction::Release;
+    default: return TMouseAction::None;
+  }
+}
+
 TMouseEvent MouseEventFromMessage(UINT message, WPARAM keys, LPARAM point, unsigned shift) {
   TMouseButton button = TMouseButton::None;
   switch (message) {

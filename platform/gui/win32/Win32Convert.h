@@ -29,5 +29,9 @@ unsigned CurrentShiftState();
 // A WM_KEYDOWN/WM_KEYUP's virtual key and flags, with the text its WM_CHAR messages typed.
 TKeyEvent KeyEventFromMessage(WPARAM virtualKey, LPARAM flags, const std::wstring& typed, unsigned shift);
 
+// What a message of the mouse over a client area does to the control under it.
+enum class TMouseAction { None, Move, Press, Release };
+TMouseAction MouseActionOfMessage(UINT message);
+
 // A mouse message's point, button and held keys; `shift` adds what the message does not carry (Alt).
 TMouseEvent MouseEventFromMessage(UINT message, WPARAM keys, LPARAM point, unsigned shift);

@@ -9,6 +9,7 @@
 
 #include "PixelSurface.h"
 #include "Win32Api.h"
+#include "Win32Convert.h"
 #include "platform/gui/DpiScale.h"
 #include "platform/gui/InputEvents.h"
 #include "platform/gui/WidgetSet.h"
@@ -89,7 +90,7 @@ class TWin32Peer : public TControlPeer {
   static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
   void CreateOwnWindow();
   void Paint();
-  void HandleMouse(UINT message, WPARAM wParam, LPARAM lParam);
+  void HandleMouse(TMouseAction action, UINT message, WPARAM wParam, LPARAM lParam);
   void HandleKey(UINT message, WPARAM wParam, LPARAM lParam);
   void HandleClose();
   void PlaceOnFirstShow();

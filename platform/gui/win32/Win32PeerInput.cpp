@@ -35,9 +35,9 @@ bool TWin32Peer::DispatchKeyUp(const TKeyEvent& event) {
   return taken;
 }
 
-void TWin32Peer::HandleMouse(UINT message, WPARAM wParam, LPARAM lParam) {
+void TWin32Peer::HandleMouse(TMouseAction action, UINT message, WPARAM wParam, LPARAM lParam) {
   const TMouseEvent event = MouseEvent(message, wParam, lParam);
-  if (message == WM_MOUSEMOVE) {
+  if (action == TMouseAction::Move) {
     if (!FHovered) {
       FHovered = true;
       TRACKMOUSEEVENT track{sizeof(track), TME_LEAVE, FWindow, 0};
@@ -46,7 +46,7 @@ void TWin32Peer::HandleMouse(UINT message, WPARAM wParam, LPARAM lParam) {
     }
     return;
   }
-  const bool press = message == WM_LBUTTONDOWN || message == WM_RBUTTONDOWN || message == WM_MBUTTONDOWN;
+  const bool press = action == TMouseAction::Press;
   if (press) {
     SetCapture(FWindow);
     if (FStyle.Focusable) ::SetFocus(FWindow);
@@ -87,20 +87,15 @@ bool TWin32Peer::PointerInside() const {
 }
 
 LRESULT TWin32Peer::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (const TMouseAction action = MouseActionOfMessage(message); action != TMouseAction::None) {
+    HandleMouse(action, message, wParam, lParam);
+    return 0;
+  }
   switch (message) {
     case WM_ERASEBKGND:
       return 1;
     case WM_PAINT:
       Paint();
-      return 0;
-    case WM_MOUSEMOVE:
-    case WM_LBUTTONDOWN:
-    case WM_LBUTTONUP:
-    case WM_RBUTTONDOWN:
-    case WM_RBUTTONUP:
-    case WM_MBUTTONDOWN:
-    case WM_MBUTTONUP:
-      HandleMouse(message, wParam, lParam);
       return 0;
     case WM_MOUSELEAVE:
       FHovered = false;

@@ -18,26 +18,20 @@ void TWin32MenuPeer::RunLoop() {
 }
 
 LRESULT TWin32MenuPeer::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (const TMouseAction action = MouseActionOfMessage(message); action != TMouseAction::None) {
+    const TMouseEvent event = MouseEvent(message, wParam, lParam);
+    TControl* control = Control();
+    Application().Guard([&] {
+      if (action == TMouseAction::Move)
+        control->MouseMove(event);
+      else if (action == TMouseAction::Press)
+        control->MouseDown(event);
+      else
+        control->MouseUp(event);
+    });
+    return 0;
+  }
   switch (message) {
-    case WM_MOUSEMOVE:
-    case WM_LBUTTONDOWN:
-    case WM_LBUTTONUP:
-    case WM_RBUTTONDOWN:
-    case WM_RBUTTONUP:
-    case WM_MBUTTONDOWN:
-    case WM_MBUTTONUP: {
-      const TMouseEvent event = MouseEvent(message, wParam, lParam);
-      TControl* control = Control();
-      Application().Guard([&] {
-        if (message == WM_MOUSEMOVE)
-          control->MouseMove(event);
-        else if (message == WM_LBUTTONDOWN || message == WM_RBUTTONDOWN || message == WM_MBUTTONDOWN)
-          control->MouseDown(event);
-        else
-          control->MouseUp(event);
-      });
-      return 0;
-    }
     case WM_KEYDOWN:
     case WM_SYSKEYDOWN: {
       const TKeyEvent event = KeyEventFromMessage(wParam, lParam, L"", CurrentShiftState());
