@@ -5,15 +5,9 @@
 #include <stdexcept>
 
 #include "app/fill/FillError.h"
+#include "platform/text/Trimmed.h"
 
 namespace {
-
-std::string_view Trimmed(std::string_view text) {
-  const auto space = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
-  while (!text.empty() && space(text.front())) text.remove_prefix(1);
-  while (!text.empty() && space(text.back())) text.remove_suffix(1);
-  return text;
-}
 
 void CheckCopies(int copies) {
   if (copies < 1 || copies > MaxCopies) throw std::invalid_argument("copies out of range");
@@ -26,7 +20,7 @@ std::vector<int> CopiesFromColumn(const TRecordList& list, std::size_t column) {
   copies.reserve(list.Records.size());
   const std::string& name = list.Columns.at(column);
   for (std::size_t i = 0; i < list.Records.size(); ++i) {
-    const std::string_view value = Trimmed(list.Records[i][column]);
+    const std::string_view value = TrimmedWhitespace(list.Records[i][column]);
     const std::string where = "Запись " + std::to_string(i + 1) + ": в столбце «" + name + "» ";
     if (value.empty()) throw TFillError(where + "пусто, а нужно число копий");
     if (!std::all_of(value.begin(), value.end(), [](char c) { return c >= '0' && c <= '9'; }))

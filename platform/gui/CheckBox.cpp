@@ -1,5 +1,6 @@
 #include "CheckBox.h"
 
+#include "QuietChange.h"
 #include "WidgetSet.h"
 
 TCheckBox::TCheckBox(TComponent* owner) : TControl(owner, TPeerStyle{.Focusable = true, .CheckBox = true}) {
@@ -21,15 +22,7 @@ void TCheckBox::SetChecked(bool checked) {
 }
 
 void TCheckBox::SetCheckedQuietly(bool checked) {
-  // The platforms differ in whether they report the program's own changes.
-  FQuiet = true;
-  try {
-    Peer().SetBoxChecked(checked);
-  } catch (...) {
-    FQuiet = false;
-    throw;
-  }
-  FQuiet = false;
+  ChangeWithQuietFlag(FQuiet, [&] { Peer().SetBoxChecked(checked); });
 }
 
 void TCheckBox::Changed(bool byUser) {

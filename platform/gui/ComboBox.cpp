@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "QuietChange.h"
 #include "WidgetSet.h"
 
 TComboBox::TComboBox(TComponent* owner) : TControl(owner, TPeerStyle{.Focusable = true, .ComboBox = true}) {
@@ -44,15 +45,7 @@ void TComboBox::SetFont(const TFont& font) {
 void TComboBox::ChangeQuietly(const std::function<void()>& change) {
   const int before = ItemIndex();
   const std::string chosen = Text();
-  // The platforms differ in whether they report the program's own changes.
-  FQuiet = true;
-  try {
-    change();
-  } catch (...) {
-    FQuiet = false;
-    throw;
-  }
-  FQuiet = false;
+  ChangeWithQuietFlag(FQuiet, change);
   if (ItemIndex() != before || Text() != chosen) {
     NotifyAccessible(TAccessibleEvent::ValueChange);
     if (OnChange) OnChange();

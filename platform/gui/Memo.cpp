@@ -1,5 +1,6 @@
 #include "Memo.h"
 
+#include "QuietChange.h"
 #include "WidgetSet.h"
 
 TMemo::TMemo(TComponent* owner)
@@ -26,15 +27,7 @@ void TMemo::SetFont(const TFont& font) {
 
 void TMemo::ChangeQuietly(const std::function<void()>& change) {
   const std::string before = Text();
-  // The platforms differ in whether they report the program's own changes.
-  FQuiet = true;
-  try {
-    change();
-  } catch (...) {
-    FQuiet = false;
-    throw;
-  }
-  FQuiet = false;
+  ChangeWithQuietFlag(FQuiet, change);
   if (Text() != before && OnChange) OnChange();
 }
 

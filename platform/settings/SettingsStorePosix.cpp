@@ -15,6 +15,7 @@
 
 #include "platform/folders/UserFolders.h"
 #include "platform/settings/SettingsStore.h"
+#include "platform/text/PercentEscape.h"
 #include "platform/text/SystemReason.h"
 
 namespace {
@@ -28,35 +29,7 @@ std::filesystem::path SettingsFile(const TSettingsSection& section) {
   return folder / "TavreloPrint" / section.FileName;
 }
 
-std::string Escaped(const std::string& name) {
-  std::string out;
-  for (char c : name) {
-    if (c == '%' || c == '\n' || c == '\r') {
-      char code[4];
-      std::snprintf(code, sizeof code, "%%%02X", static_cast<unsigned char>(c));
-      out += code;
-    } else {
-      out += c;
-    }
-  }
-  return out;
-}
-
-std::optional<std::string> Unescaped(const std::string& text) {
-  std::string out;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] != '%') {
-      out += text[i];
-      continue;
-    }
-    if (i + 2 >= text.size() || !std::isxdigit(static_cast<unsigned char>(text[i + 1])) ||
-        !std::isxdigit(static_cast<unsigned char>(text[i + 2])))
-      return std::nullopt;
-    out += static_cast<char>(std::stoi(text.substr(i + 1, 2), nullptr, 16));
-    i += 2;
-  }
-  return out;
-}
+bool EscapedInName(unsigned char c) { return c == '%' || c == '\n' || c == '\r'; }
 
 struct TLine {
   std::string Raw;                  // as read, without its line end
@@ -78,7 +51,7 @@ TLine ParsedLine(const TSettingsSection& section, std::string raw) {
     space = line.Raw.find(' ', start);
     if (space == std::string::npos || space == start) return line;
   }
-  if (auto name = Unescaped(line.Raw.substr(space + 1))) {
+  if (auto name = PercentUnescaped(line.Raw.substr(space + 1))) {
     line.Name = std::move(name);
     line.Value = line.Raw.substr(0, space);
   }
@@ -159,7 +132,7 @@ void WriteSetting(const TSettingsSection& section, const std::string& name, cons
     throw std::runtime_error(std::string("Не удалось сохранить ") + section.Subject +
                              ": не найдена домашняя папка пользователя");
   TFile stored = ReadFile(section, file);
-  const std::string entry = value + " " + Escaped(name);
+  const std::string entry = value + " " + PercentEscaped(name, EscapedInName);
   std::string bytes = std::string(section.FileHeader) + "\n";
   bool written = false;
   if (stored.Kind == TFile::TKind::Ours) {

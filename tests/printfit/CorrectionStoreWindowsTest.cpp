@@ -8,27 +8,15 @@
 #include <vector>
 
 #include "app/printfit/CorrectionStore.h"
+#include "tests/support/ScratchCurrentUserTest.h"
 
 namespace {
 
-const wchar_t* const ScratchKey = L"Software\\TavreloPrint store test";
 const wchar_t* const StoreKey = L"Software\\TavreloPrint\\Print correction";
 
-class CorrectionStoreWindows : public testing::Test {
+class CorrectionStoreWindows : public TScratchCurrentUserTest {
  protected:
-  HKEY Scratch = nullptr;
-
-  void SetUp() override {
-    RegDeleteTreeW(HKEY_CURRENT_USER, ScratchKey);
-    ASSERT_EQ(ERROR_SUCCESS, RegCreateKeyExW(HKEY_CURRENT_USER, ScratchKey, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr,
-                                             &Scratch, nullptr));
-    ASSERT_EQ(ERROR_SUCCESS, RegOverridePredefKey(HKEY_CURRENT_USER, Scratch));
-  }
-  void TearDown() override {
-    RegOverridePredefKey(HKEY_CURRENT_USER, nullptr);
-    RegCloseKey(Scratch);
-    RegDeleteTreeW(HKEY_CURRENT_USER, ScratchKey);
-  }
+  CorrectionStoreWindows() : TScratchCurrentUserTest(L"Software\\TavreloPrint store test") {}
 
   static void Write(const wchar_t* name, DWORD type, const void* data, DWORD size) {
     ASSERT_EQ(ERROR_SUCCESS, RegSetKeyValueW(HKEY_CURRENT_USER, StoreKey, name, type, data, size));

@@ -3,14 +3,9 @@
 #include <algorithm>
 #include <regex>
 
-namespace {
+#include "platform/text/Trimmed.h"
 
-std::string_view Trimmed(std::string_view text) {
-  const auto space = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
-  while (!text.empty() && space(text.front())) text.remove_prefix(1);
-  while (!text.empty() && space(text.back())) text.remove_suffix(1);
-  return text;
-}
+namespace {
 
 bool AllDigits(std::string_view text) {
   return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
@@ -73,7 +68,7 @@ char Ean13CheckDigit(std::string_view twelveDigits) {
 }
 
 TCodeValue CheckCodeValue(TSymbology symbology, std::string_view value, int recordNumber) {
-  value = Trimmed(value);
+  value = TrimmedWhitespace(value);
   if (value.empty()) return Failure(recordNumber, "нет значения для кода");
   switch (symbology) {
     case TSymbology::Ean13: return CheckEan13(value, recordNumber);

@@ -1,10 +1,10 @@
 #include "app/fill/picker/FillMemory.h"
 
 #include <charconv>
-#include <cstdio>
 #include <map>
 
 #include "platform/settings/SettingsStore.h"
+#include "platform/text/PercentEscape.h"
 
 namespace {
 
@@ -14,44 +14,6 @@ const TSettingsSection FillSection{"параметры заполнения", "f
 const std::string Version = "v=1";
 
 bool Escapes(unsigned char c) { return c <= ' ' || c == 0x7F || c == '%' || c == ';' || c == '='; }
-
-std::string Escaped(const std::string& text) {
-  std::string out;
-  for (const char c : text) {
-    if (Escapes(static_cast<unsigned char>(c))) {
-      char code[4];
-      std::snprintf(code, sizeof code, "%%%02X", static_cast<unsigned char>(c));
-      out += code;
-    } else {
-      out += c;
-    }
-  }
-  return out;
-}
-
-int HexDigit(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  return -1;
-}
-
-std::optional<std::string> Unescaped(const std::string& text) {
-  std::string out;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] != '%') {
-      out += text[i];
-      continue;
-    }
-    if (i + 2 >= text.size()) return std::nullopt;
-    const int high = HexDigit(text[i + 1]);
-    const int low = HexDigit(text[i + 2]);
-    if (high < 0 || low < 0) return std::nullopt;
-    out += static_cast<char>(high * 16 + low);
-    i += 2;
-  }
-  return out;
-}
 
 std::optional<int> Number(const std::string& text) {
   int value = 0;
@@ -68,7 +30,7 @@ std::string FillMemoryText(const TFillMemory& memory) {
     out += ';';
     out += name;
     out += '=';
-    out += Escaped(value);
+    out += PercentEscaped(value, Escapes);
   };
   field("next", std::to_string(memory.NextLabel));
   field("text", memory.Text);
@@ -96,7 +58,7 @@ std::optional<TFillMemory> ParseFillMemoryText(const std::string& text) {
     }
     const std::size_t equals = part.find('=');
     if (equals == std::string::npos) return std::nullopt;
-    auto value = Unescaped(part.substr(equals + 1));
+    auto value = PercentUnescaped(part.substr(equals + 1));
     if (!value) return std::nullopt;
     fields[part.substr(0, equals)] = std::move(*value);
   }

@@ -9,6 +9,8 @@
 
 #ifdef _WIN32
 #include <windows.h>
+
+#include "tests/support/ScratchCurrentUserTest.h"
 #else
 #include <unistd.h>
 
@@ -22,24 +24,10 @@
 namespace {
 
 #ifdef _WIN32
-const wchar_t* const ScratchKey = L"Software\\TavreloPrint fill memory test";
-
-class FillMemoryStore : public testing::Test {
+class FillMemoryStore : public TScratchCurrentUserTest {
  protected:
-  HKEY Scratch = nullptr;
+  FillMemoryStore() : TScratchCurrentUserTest(L"Software\\TavreloPrint fill memory test") {}
 
-  void SetUp() override {
-    RegDeleteTreeW(HKEY_CURRENT_USER, ScratchKey);
-    ASSERT_EQ(ERROR_SUCCESS, RegCreateKeyExW(HKEY_CURRENT_USER, ScratchKey, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr,
-                                             &Scratch, nullptr));
-    ASSERT_EQ(ERROR_SUCCESS, RegOverridePredefKey(HKEY_CURRENT_USER, Scratch));
-  }
-  void TearDown() override {
-    RegOverridePredefKey(HKEY_CURRENT_USER, nullptr);
-    RegCloseKey(Scratch);
-    RegDeleteTreeW(HKEY_CURRENT_USER, ScratchKey);
-  }
-  // Writes a value as a user or another program might have.
   // Writes a value as a user or another program might have; `value` is ASCII.
   static void Store(const std::string& article, const std::string& text) {
     const std::wstring name(article.begin(), article.end());
