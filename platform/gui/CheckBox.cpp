@@ -1,6 +1,6 @@
 #include "CheckBox.h"
 
-#include "QuietChange.h"
+#include "ProgramChange.h"
 #include "WidgetSet.h"
 
 TCheckBox::TCheckBox(TComponent* owner) : TControl(owner, TPeerStyle{.Focusable = true, .CheckBox = true}) {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "QuietChange.h"
+#include "ProgramChange.h"
 #include "WidgetSet.h"
 
 TComboBox::TComboBox(TComponent* owner) : TControl(owner, TPeerStyle{.Focusable = true, .ComboBox = true}) {

@@ -1,6 +1,6 @@
 #include "Memo.h"
 
-#include "QuietChange.h"
+#include "ProgramChange.h"
 #include "WidgetSet.h"
 
 TMemo::TMemo(TComponent* owner)
