@@ -164,8 +164,7 @@ TFillDialog::TFillDialog(TComponent* owner, const TLabelArticle& article, const 
   FTypingTimer->SetInterval(TypingRestMs);
   FTypingTimer->OnTimer = [this] {
     FTypingTimer->SetEnabled(false);
-    const std::string path = PathOf(DataEdit->Text());
-    if (!path.empty()) StartReading(std::make_unique<TListReading>(std::filesystem::u8path(path)));
+    ReadNamedFile();
   };
 
   // What was remembered, before the handlers: the program's own settings are no change of the user's.
@@ -189,12 +188,18 @@ TFillDialog::TFillDialog(TComponent* owner, const TLabelArticle& article, const 
     DataEdit->SetFocus();
   };
   HeaderCheck->OnClick = [this] {
-    TakeRecords();
-    Changed();
+    if (FFile)
+      StartReading({.Path = {},
+                    .File = FFile,
+                    .Sheet = static_cast<std::size_t>(std::max(SheetCombo->ItemIndex(), 0)),
+                    .FirstRowNamesColumns = HeaderCheck->Checked()});
   };
   SheetCombo->OnChange = [this] {
     if (FFile && SheetCombo->ItemIndex() >= 0)
-      StartReading(std::make_unique<TListReading>(FFile, static_cast<std::size_t>(SheetCombo->ItemIndex())));
+      StartReading({.Path = {},
+                    .File = FFile,
+                    .Sheet = static_cast<std::size_t>(SheetCombo->ItemIndex()),
+                    .FirstRowNamesColumns = std::nullopt});
   };
   CopiesEdit->OnChange = [this] {
     if (!FRecords) FCountTyped = true;
@@ -219,8 +224,7 @@ TFillDialog::TFillDialog(TComponent* owner, const TLabelArticle& article, const 
   CreateButton->OnClick = [this] { CreateClick(); };
   CancelButton->OnClick = [this] { SetModalResult(TModalResult::Cancel); };
 
-  if (!PathOf(memory.DataFile).empty())
-    StartReading(std::make_unique<TListReading>(std::filesystem::u8path(PathOf(memory.DataFile))));
+  ReadNamedFile();
   UpdateSummary();
   if (!memoryProblem.empty()) ShowProblem("Сохранённые настройки не прочитаны: " + memoryProblem + ".");
   OnShow = [this] { TextMemo->SetFocus(); };
@@ -239,7 +243,7 @@ TFillMemory TFillDialog::Memory() const {
   memory.FontSizePoints = FontSizeCombo->ItemIndex() > 0
                               ? std::optional<int>(FontSizeCombo->ItemIndex() - 1 + SmallestPoints)
                               : std::nullopt;
-  if (FRows) memory.HeaderRow = HeaderCheck->Checked();
+  if (FFile) memory.HeaderRow = HeaderCheck->Checked();
   return memory;
 }
 
@@ -260,7 +264,6 @@ void TFillDialog::SetReadLine(const std::string& text, bool problem) {
 void TFillDialog::DataPathChanged() {
   StopReading();
   FFile.reset();
-  FRows.reset();
   FRecords.reset();
   FDataProblem.clear();
   SetReadLine("", false);
@@ -285,13 +288,23 @@ void TFillDialog::ChooseClick() {
   DataEdit->SetText(*chosen);
   // Chosen, not typed: no need to wait for the typing to rest.
   FTypingTimer->SetEnabled(false);
-  StartReading(std::make_unique<TListReading>(std::filesystem::u8path(*chosen)));
+  ReadNamedFile();
   DataEdit->SetFocus();
 }
 
-void TFillDialog::StartReading(std::unique_ptr<TListReading> reading) {
+void TFillDialog::ReadNamedFile() {
+  const std::string path = PathOf(DataEdit->Text());
+  if (path.empty()) return;
+  // The remembered choice of the remembered file, else what the reading sees.
+  StartReading({.Path = std::filesystem::u8path(path),
+                .File = nullptr,
+                .Sheet = 0,
+                .FirstRowNamesColumns = path == FRemembered.DataFile ? FRemembered.HeaderRow : std::nullopt});
+}
+
+void TFillDialog::StartReading(const TListReading::TRequest& request) {
   StopReading();
-  FReading = std::move(reading);
+  FReading = std::make_unique<TListReading>(request);
   FReadingTicks = 0;
   FDataProblem.clear();
   FRecords.reset();
@@ -318,50 +331,27 @@ void TFillDialog::FollowReading() {
     return;
   }
   StopReading();
-  if (!outcome->Error.empty()) {
-    FFile.reset();
-    FRows.reset();
-    FDataProblem = outcome->Error;
-    SetReadLine(outcome->Error, true);
-    ShowProblem(outcome->Error);
-    ShowDataMode();
-    Changed();
-    return;
-  }
-  const bool sameFile = FFile == outcome->File;
+  const bool sameFile = FFile && FFile == outcome->File;
   FFile = outcome->File;
-  FRows = std::move(outcome->Rows);
-  if (!sameFile) {
-    std::vector<std::string> sheets = FFile->Sheets;
-    SheetCombo->SetItems(sheets);
+  FRecords = outcome->Records;
+  FDataProblem = outcome->Error;
+  if (FFile && !sameFile) {
+    SheetCombo->SetItems(FFile->Sheets);
     SheetCombo->SetItemIndex(static_cast<int>(outcome->Sheet));
-    // The remembered choice of the remembered file, else what the reading saw.
-    const bool remembered = FRemembered.HeaderRow && PathOf(DataEdit->Text()) == FRemembered.DataFile;
-    HeaderCheck->SetChecked(remembered ? *FRemembered.HeaderRow : FRows->FirstRowNamesColumns);
   }
-  TakeRecords();
-  ShowProblem("");
-  Changed();
-}
-
-void TFillDialog::TakeRecords() {
-  if (!FRows || !FFile) return;
-  try {
-    FRecords = std::make_shared<const TRecordList>(RecordsFrom(*FRows, HeaderCheck->Checked(), FFile->Name));
-    FDataProblem.clear();
-    const std::size_t records = FRecords->Records.size();
-    const std::size_t columns = FRecords->Columns.size();
-    SetReadLine(RussianCount(static_cast<long long>(records), "запись", "записи", "записей") + ", " +
-                    RussianCount(static_cast<long long>(columns), "столбец", "столбца", "столбцов") + "; " +
-                    FRows->HowRead,
+  HeaderCheck->SetChecked(outcome->FirstRowNamesColumns);
+  if (FRecords) {
+    SetReadLine(RussianCount(static_cast<long long>(FRecords->Records.size()), "запись", "записи", "записей") + ", " +
+                    RussianCount(static_cast<long long>(FRecords->Columns.size()), "столбец", "столбца", "столбцов") +
+                    "; " + outcome->HowRead,
                 false);
-  } catch (const TListError& error) {
-    FRecords.reset();
-    FDataProblem = error.what();
-    SetReadLine(error.what(), true);
-    ShowProblem(error.what());
+    ShowProblem("");
+  } else {
+    SetReadLine(FDataProblem, true);
+    ShowProblem(FDataProblem);
   }
   ShowDataMode();
+  Changed();
 }
 
 void TFillDialog::ShowDataMode() {

@@ -12,6 +12,7 @@
 #include "app/Catalogue.h"
 #include "app/fill/FillJob.h"
 #include "app/fill/picker/FillMemory.h"
+#include "app/fill/ui/ListReading.h"
 #include "platform/gui/ModalForm.h"
 
 class TBitBtn;
@@ -19,12 +20,10 @@ class TCheckBox;
 class TComboBox;
 class TEdit;
 class TLabel;
-class TListReading;
 class TMemo;
 class TPopupMenu;
 class TStartLabelPicker;
 class TTimer;
-struct TListFile;
 
 // «Заполнение этикеток — KT5106 (105 x 48 мм, 12 шт. на листе)».
 std::string FillDialogCaption(const TLabelArticle& article);
@@ -77,11 +76,11 @@ class TFillDialog : public TModalForm {
   void ChooseClick();
   void InsertFieldClick();
   void DataPathChanged();
-  void StartReading(std::unique_ptr<TListReading> reading);
+  void StartReading(const TListReading::TRequest& request);
+  // The file named in the data field, from the start.
+  void ReadNamedFile();
   void FollowReading();
   void StopReading();
-  // The records from the rows read, the first taken for names or not as the check box says.
-  void TakeRecords();
   // The controls that depend on whether there are data and which columns they have.
   void ShowDataMode();
   // Any choice changed: the summary is made again and a warning given must be given again.
@@ -101,7 +100,6 @@ class TFillDialog : public TModalForm {
   TTimer* FReadingTimer;
   TTimer* FTypingTimer;
   std::shared_ptr<const TListFile> FFile;
-  std::optional<TListRows> FRows;
   std::shared_ptr<const TRecordList> FRecords;
   // Why the data file could not be used, while it cannot.
   std::string FDataProblem;
