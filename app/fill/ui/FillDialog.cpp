@@ -37,9 +37,9 @@ constexpr int ButtonHeight = 27;
 
 // A typed path is read once the typing rests this long.
 constexpr int TypingRestMs = 500;
-constexpr int ReadingPollMs = 100;
+constexpr int PollMs = 100;
 // A reading that takes longer than this shows how far it is.
-constexpr int ReadingQuietTicks = 1000 / ReadingPollMs;
+constexpr int ReadingQuietTicks = 1000 / PollMs;
 
 const char* const Alignments[] = {"по левому краю", "по центру"};
 constexpr int SmallestPoints = 6;
@@ -155,10 +155,13 @@ TFillDialog::TFillDialog(TComponent* owner, const TLabelArticle& article, const 
                                         CancelButton})
     control->SetTabOrder(order++);
 
-  FReadingTimer = new TTimer(this);
-  FReadingTimer->SetEnabled(false);
-  FReadingTimer->SetInterval(ReadingPollMs);
-  FReadingTimer->OnTimer = [this] { FollowReading(); };
+  FPollTimer = new TTimer(this);
+  FPollTimer->SetEnabled(false);
+  FPollTimer->SetInterval(PollMs);
+  FPollTimer->OnTimer = [this] {
+    FollowReading();
+    FollowChecking();
+  };
   FTypingTimer = new TTimer(this);
   FTypingTimer->SetEnabled(false);
   FTypingTimer->SetInterval(TypingRestMs);
@@ -308,14 +311,14 @@ void TFillDialog::StartReading(const TListReading::TRequest& request) {
   FReadingTicks = 0;
   FDataProblem.clear();
   FRecords.reset();
-  FReadingTimer->SetEnabled(true);
+  UpdatePolling();
   UpdateSummary();
 }
 
 void TFillDialog::StopReading() {
   if (!FReading) return;
   FReading.reset();
-  FReadingTimer->SetEnabled(false);
+  UpdatePolling();
   if (StopReadingButton->Focused()) DataEdit->SetFocus();
   StopReadingButton->Hide();
 }
@@ -340,18 +343,16 @@ void TFillDialog::FollowReading() {
     SheetCombo->SetItemIndex(static_cast<int>(outcome->Sheet));
   }
   HeaderCheck->SetChecked(outcome->FirstRowNamesColumns);
-  if (FRecords) {
+  if (FRecords)
     SetReadLine(RussianCount(static_cast<long long>(FRecords->Records.size()), "запись", "записи", "записей") + ", " +
                     RussianCount(static_cast<long long>(FRecords->Columns.size()), "столбец", "столбца", "столбцов") +
                     "; " + outcome->HowRead,
                 false);
-    ShowProblem("");
-  } else {
+  else
     SetReadLine(FDataProblem, true);
-    ShowProblem(FDataProblem);
-  }
   ShowDataMode();
   Changed();
+  ShowProblem(FDataProblem);
 }
 
 void TFillDialog::ShowDataMode() {
@@ -432,8 +433,20 @@ TFillChoices TFillDialog::Choices() const {
   return choices;
 }
 
+void TFillDialog::Refuse(const std::string& why) {
+  // Said once, in the line screen readers announce.
+  SummaryLine->SetCaption("");
+  ShowProblem(why);
+}
+
+void TFillDialog::UpdatePolling() { FPollTimer->SetEnabled(FReading || FChecking); }
+
 void TFillDialog::Changed() {
   FWarned = false;
+  // A checking of other choices is of no use, and what was said of them is no longer true.
+  FChecking.reset();
+  UpdatePolling();
+  ShowProblem("");
   UpdateSummary();
 }
 
@@ -473,20 +486,33 @@ void TFillDialog::CreateClick() {
     DataEdit->SetFocus();
     return;
   }
-  std::optional<TFillJob> job;
+  if (FChecking) return;
   try {
-    job = MakeFillJob(FArticle, Choices());
+    FChecking = std::make_unique<TJobChecking>(FArticle, Choices());
   } catch (const TFillError& error) {
-    ShowProblem(error.what());
+    Refuse(error.what());
     return;
   }
-  if (!job->Warnings.empty() && !FWarned) {
+  UpdatePolling();
+}
+
+void TFillDialog::FollowChecking() {
+  if (!FChecking) return;
+  std::optional<TJobChecking::TOutcome> outcome = FChecking->TakeOutcome();
+  if (!outcome) return;
+  FChecking.reset();
+  UpdatePolling();
+  if (!outcome->Job) {
+    Refuse(outcome->Error);
+    return;
+  }
+  if (!outcome->Job->Warnings.empty() && !FWarned) {
     std::string text;
-    for (const std::string& warning : job->Warnings) text += warning + " ";
+    for (const std::string& warning : outcome->Job->Warnings) text += warning + " ";
     ShowProblem(text + "Нажмите «Создать» ещё раз, чтобы создать документ всё равно.");
     FWarned = true;
     return;
   }
-  FJob = std::make_shared<const TFillJob>(std::move(*job));
+  FJob = outcome->Job;
   SetModalResult(TModalResult::Ok);
 }
