@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr int UnitsPerTwipStep = 5; // 5 units are 3 twips
+constexpr int UnitsPerTwipStep = 5;  // 5 units are 3 twips
 
 int UnitsOf(double mm) { return static_cast<int>(std::lround(mm / CodeUnitMm)); }
 int WholeTwips(int units) { return (units + UnitsPerTwipStep - 1) / UnitsPerTwipStep * UnitsPerTwipStep; }
@@ -22,11 +22,10 @@ void DrawLinear(const TSymbol& symbol, const TCodeLayout& layout, int module, in
   for (std::size_t run = 0; run < symbol.Runs.size(); at += symbol.Runs[run++]) {
     if (run % 2 != 0) continue;
     const int left = quietLeft + at * module;
-    drawing.Bars.push_back(
-        {left, 0, left + symbol.Runs[run] * module, ean && EanGuard(at) ? guardBottom : barBottom});
+    drawing.Bars.push_back({left, 0, left + symbol.Runs[run] * module, ean && EanGuard(at) ? guardBottom : barBottom});
   }
   const int band = UnitsOf(layout.HumanTextHeightMm);
-  drawing.CharacterHeight = band; // digits about three quarters of the band
+  drawing.CharacterHeight = band;  // digits about three quarters of the band
   const int top = barBottom + band / 10;
   const std::string& text = symbol.HumanText;
   if (ean && text.size() == 13) {
@@ -50,15 +49,15 @@ void DrawQr(const TSymbol& symbol, int module, int quiet, TCodeDrawing& drawing)
       }
       const int start = column;
       while (column < symbol.Size && symbol.DarkAt(row, column)) ++column;
-      drawing.Bars.push_back({quiet + start * module, quiet + row * module, quiet + column * module,
-                              quiet + (row + 1) * module});
+      drawing.Bars.push_back(
+          {quiet + start * module, quiet + row * module, quiet + column * module, quiet + (row + 1) * module});
     }
 }
 
 // A metafile is little-endian 16-bit words; a record is its size in words, its function and its
 // parameters.
 class TMetafileWriter {
-public:
+ public:
   void Record(std::uint16_t function, std::initializer_list<int> words) {
     Start(function, words.size());
     for (int word : words) Word(word);
@@ -85,11 +84,12 @@ constexpr std::uint16_t SetBkMode = 0x0102, SetMapMode = 0x0103, SetPolyFillMode
 constexpr int Anisotropic = 8, Transparent = 1, Winding = 2, NullPen = 5, SolidBrush = 0, CentreTop = 6;
 constexpr int Objects = 3;
 
-} // namespace
+}  // namespace
 
 TCodeDrawing CodeDrawingOf(const TSymbol& symbol, const TCodeLayout& layout) {
   TCodeDrawing drawing;
-  const int module = layout.ModuleDots > 0 ? layout.ModuleDots * CodeUnitsPerDot : std::max(1, UnitsOf(layout.ModuleMm));
+  const int module =
+      layout.ModuleDots > 0 ? layout.ModuleDots * CodeUnitsPerDot : std::max(1, UnitsOf(layout.ModuleMm));
   const int quietLeft = static_cast<int>(std::lround(layout.QuietLeftMm / layout.ModuleMm)) * module;
   if (symbol.Symbology == TSymbology::Qr) {
     DrawQr(symbol, module, quietLeft, drawing);
@@ -110,7 +110,7 @@ std::string CodeMetafile(const TCodeDrawing& drawing) {
   body.Record(SetWindowExt, {drawing.Height, drawing.Width});
   body.Record(SetBkMode, {Transparent});
   body.Record(SetPolyFillMode, {Winding});
-  body.Record(CreateBrushIndirect, {SolidBrush, 0, 0, 0}); // black
+  body.Record(CreateBrushIndirect, {SolidBrush, 0, 0, 0});  // black
   body.Record(SelectObject, {0});
   body.Record(CreatePenIndirect, {NullPen, 0, 0, 0, 0});
   body.Record(SelectObject, {1});

@@ -21,11 +21,11 @@ inline constexpr int CodeUnitsPerDot = 4;
 inline constexpr double CodeUnitMm = PrinterDotMm / CodeUnitsPerDot;
 
 struct TCodeBar {
-  int Left, Top, Right, Bottom; // right and bottom not included
+  int Left, Top, Right, Bottom;  // right and bottom not included
 };
 
 struct TCodeCharacters {
-  std::string Text; // ASCII
+  std::string Text;  // ASCII
   int CentreX;
   int Top;
 };
@@ -37,7 +37,7 @@ struct TCodeDrawing {
   int Height = 0;
   std::vector<TCodeBar> Bars;
   std::vector<TCodeCharacters> Characters;
-  int CharacterHeight = 0; // the font's em
+  int CharacterHeight = 0;  // the font's em
 };
 
 // QR modules that are dark side by side become one bar; EAN-13's guard bars reach into its digits.

@@ -29,8 +29,7 @@ TFillCodeCheck CheckFillCodes(const TLabelArticle& article, const TFillCode& cod
     if (!error.empty() && check.Errors.size() < ShownCodeErrors) check.Errors.push_back(error);
   }
   const TLabelTextArea whole = LabelTextAreaOf(article);
-  const double textRoom =
-      code.Place == TCodePlace::BelowText ? LineHeightMm(SmallestHalfPoints) : whole.WidthMm / 3;
+  const double textRoom = code.Place == TCodePlace::BelowText ? LineHeightMm(SmallestHalfPoints) : whole.WidthMm / 3;
   check.Layout = CodeLayoutFor(article, code.Symbology, code.Place, widest, textRoom, TextInsetMm);
   check.Warning = check.Layout.Warning;
   // A hair over the layout's room, so that the one line kept for the text fits it whatever the
