@@ -12,7 +12,8 @@
 // where it comes out far below its standard, as the dialog warns); one line each:
 //   <file> <code> <right> <down> <symbology> <place>
 // and <file>.labels: every label of the sheet as "<left> <top> <right> <bottom> <value>", its cell's
-// edges on the page in millimetres and what its code must read, "-" for none.
+// edges on the page in millimetres and what its code must read, "-" for none; and <file>.warning,
+// what the dialog warns of the code's size, empty when nothing.
 // Usage: tp_filled_sheets <out-dir> [codes]
 #include <filesystem>
 #include <fstream>
@@ -133,6 +134,7 @@ void WriteCodes(const std::filesystem::path& dir, const TLabelArticle& article, 
   WriteFile(dir / file, [&](std::ostream& out) {
     WriteFilledSheets(out, article, correction, {code.Symbology == TSymbology::Qr, fit.HalfPoints}, plan, text, &codes);
   });
+  WriteFile(dir / (file + ".warning"), [&](std::ostream& out) { out << check.Warning; });
   const TLabelGrid grid = CorrectedLabelGrid(article, correction);
   const auto mm = [](int twips) { return std::to_string(twips * 25.4 / 1440); };
   WriteFile(dir / (file + ".labels"), [&](std::ostream& out) {

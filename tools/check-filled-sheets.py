@@ -9,7 +9,8 @@
   codes <manifest> <doc-dir> <page-dir> <dpi>
                                   every codes-*.rtf: its page (<name>-1.pgm) cut into its labels'
                                   cells (<file>.labels), each read by ZXing ($ZXING_READER): a
-                                  label that must carry a code reads its value, the others none
+                                  label that must carry a code reads its value, the others none;
+                                  the dialog's warning (<file>.warning) shown beside
 A manifest line: <file> <code> <per sheet> <right> <down> <start> <records> <copies> <half-points> <sheets>;
 for codes: <file> <code> <right> <down> <symbology> <place>.
 Prints a table; exits 1 when anything is wrong."""
@@ -178,8 +179,8 @@ def codes(manifest_path, doc_dir, page_dir, dpi):
     """Every label's cell cut out of the page and read alone: a code read there lies in that label."""
     status = 0
     pixels_per_mm = dpi / 25.4
-    print("| Document | Labels with a code | Read in their label | Wrong | Result |")
-    print("|---|---|---|---|---|")
+    print("| Document | Labels with a code | Read in their label | Wrong | The dialog's warning | Result |")
+    print("|---|---|---|---|---|---|")
     for line in open(manifest_path, encoding="utf-8"):
         name, _code, _right, _down, symbology, _place = line.split()
         stem = name[:-4]
@@ -216,8 +217,9 @@ def codes(manifest_path, doc_dir, page_dir, dpi):
         if pages != 1:
             wrong.append("%d pages" % pages)
         ok = not wrong and reader.returncode == 0
-        print("| %s | %d | %d | %s | %s |" % (name, expected_codes, read, "; ".join(wrong) or "none",
-                                             "ok" if ok else "FAIL"))
+        warning = open(os.path.join(doc_dir, name + ".warning"), encoding="utf-8").read()
+        print("| %s | %d | %d | %s | %s | %s |" % (name, expected_codes, read, "; ".join(wrong) or "none",
+                                                  warning or "none", "ok" if ok else "FAIL"))
         if reader.returncode != 0:
             print(reader.stderr, file=sys.stderr)
         status |= not ok

@@ -3,9 +3,14 @@
 //
 // One layout for all labels: a symbol whose width depends on its value (Code 128, QR) is laid out
 // for the widest of the records, so every label's code has the same module and the labels look
-// alike. Beside the code the text keeps one line at the smallest size below it, or a third of the
-// label's width beside it; the code takes the rest up to the size its standard aims at, and the
-// text's «авто» size is chosen in what the code leaves (TFillCodeCheck::TextArea).
+// alike. The text keeps at least one line at the smallest size above a code below it, or a third of
+// the label's width beside a code left of it; the code takes the rest up to the size its standard
+// aims at, and the text's «авто» size is chosen in what the code leaves.
+//
+// In the dialog: check = CheckFillCodes(…); nothing is written while check.Errors has lines;
+// check.Warning, when not empty, is shown and the user may go on; the «авто» size is
+// AutoTextSize(check.TextArea, …); the document is WriteFilledSheets(…, &codes) with the same code
+// and values.
 #pragma once
 
 #include <cstddef>
