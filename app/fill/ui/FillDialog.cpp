@@ -6,6 +6,7 @@
 #include "app/MillimetreText.h"
 #include "app/fill/FillError.h"
 #include "app/fill/FillSummary.h"
+#include "app/fill/TextFit.h"
 #include "app/fill/ListFile.h"
 #include "app/fill/ui/ListReading.h"
 #include "app/fill/picker/StartLabelLayout.h"
@@ -18,6 +19,7 @@
 #include "platform/gui/Label.h"
 #include "platform/gui/Memo.h"
 #include "platform/gui/OpenFileRequest.h"
+#include "platform/gui/PaintCanvas.h"
 #include "platform/gui/PopupMenu.h"
 #include "platform/gui/Timer.h"
 #include "platform/gui/WidgetSet.h"
@@ -26,6 +28,8 @@
 namespace {
 
 const TColor ProblemColor = RGB(192, 0, 0);
+const TColor PreviewTextColor = RGB(48, 48, 48);
+const TColor PreviewOnStartColor = RGB(255, 255, 255);
 constexpr int DialogWidth = 640;
 constexpr int DialogHeight = 524;
 constexpr int Margin = 12;
@@ -132,6 +136,9 @@ TFillDialog::TFillDialog(TComponent* owner, const TLabelArticle& article, const 
   StartLabel = label("StartLabel", "Начать с этикетки", RightLeft, 12, RightWidth);
   Picker = place(new TStartLabelPicker(this, article), "Picker", RightLeft, 32, RightWidth, 330);
   Picker->SetAccessibleLabel(StartLabel);
+  Picker->PaintContent = [this](TPaintCanvas& canvas, const TRect& box, int label, bool onStart) {
+    PaintLabelPreview(canvas, box, label, onStart);
+  };
   StartLine = label("StartLine", "", RightLeft, 370, RightWidth);
   NewSheetButton = button("NewSheetButton", "Новый лист", RightLeft, 394, 110);
 
@@ -395,6 +402,29 @@ void TFillDialog::UpdateStartLine() {
   }
 }
 
+void TFillDialog::PaintLabelPreview(TPaintCanvas& canvas, const TRect& box, int label, bool onStart) const {
+  if (!FPreview) return;
+  const std::optional<std::size_t> record = FPreview->Plan.RecordOn(0, label);
+  if (!record) return;
+  // A thumbnail: small type, the lines as the label starts them, cut at the label's edges.
+  TFont font;
+  font.Name = "Arial";
+  font.Height = -std::clamp(box.Height() / 5, 6, 9);
+  font.Color = onStart ? PreviewOnStartColor : PreviewTextColor;
+  const TRect room = Rect(box.Left + 2, box.Top + 1, box.Right - 2, box.Bottom - 1);
+  const std::string text = FPreview->TextOf(*record);
+  if (FPreview->Style.Centred) {
+    canvas.TextOut(room, text, font, tfCentredWrap);
+    return;
+  }
+  int top = room.Top;
+  for (const std::string_view line : TextLines(text)) {
+    if (top - font.Height > room.Bottom) break;
+    canvas.TextOut(Rect(room.Left, top, room.Right, room.Bottom), std::string(line), font, tfSingleLine);
+    top -= font.Height;
+  }
+}
+
 void TFillDialog::InsertFieldClick() {
   if (!FRecords) return;
   FieldMenu->Clear();
@@ -451,6 +481,8 @@ void TFillDialog::Changed() {
 }
 
 void TFillDialog::UpdateSummary() {
+  FPreview.reset();
+  Picker->Invalidate();
   if (FReading) {
     SummaryLine->SetCaption("Данные читаются…");
     return;
@@ -464,7 +496,8 @@ void TFillDialog::UpdateSummary() {
     return;
   }
   try {
-    SummaryLine->SetCaption(PlanFill(FArticle, Choices()).Summary);
+    FPreview = PlanFill(FArticle, Choices());
+    SummaryLine->SetCaption(FPreview->Summary);
   } catch (const TFillError& error) {
     SummaryLine->SetCaption(error.what());
   }

@@ -92,6 +92,8 @@ class TFillDialog : public TModalForm {
   void Changed();
   void UpdateSummary();
   void UpdateStartLine();
+  // The first sheet's labels in the picker, from the plan the summary was made of.
+  void PaintLabelPreview(TPaintCanvas& canvas, const TRect& box, int label, bool onStart) const;
   TFillChoices Choices() const;
   // Shown anew each time, so that screen readers read it again; empty hides it.
   void ShowProblem(const std::string& text);
@@ -116,4 +118,6 @@ class TFillDialog : public TModalForm {
   // The warnings of this state of the choices were shown: the next press goes on.
   bool FWarned = false;
   std::shared_ptr<const TFillJob> FJob;
+  // The plan of the choices as they stand, while they make one.
+  std::optional<TFillJob> FPreview;
 };
