@@ -6,6 +6,7 @@
 #include "app/MillimetreText.h"
 #include "app/fill/FillError.h"
 #include "app/fill/FillSummary.h"
+#include "app/fill/TextFit.h"
 #include "app/fill/ListFile.h"
 #include "app/fill/ui/ListReading.h"
 #include "app/fill/picker/StartLabelLayout.h"
@@ -18,6 +19,7 @@
 #include "platform/gui/Label.h"
 #include "platform/gui/Memo.h"
 #include "platform/gui/OpenFileRequest.h"
+#include "platform/gui/PaintCanvas.h"
 #include "platform/gui/PopupMenu.h"
 #include "platform/gui/Timer.h"
 #include "platform/gui/WidgetSet.h"
@@ -26,6 +28,8 @@
 namespace {
 
 const TColor ProblemColor = RGB(192, 0, 0);
+const TColor PreviewTextColor = RGB(48, 48, 48);
+const TColor PreviewOnStartColor = RGB(255, 255, 255);
 constexpr int DialogWidth = 640;
 constexpr int DialogHeight = 524;
 constexpr int Margin = 12;
@@ -37,9 +41,9 @@ constexpr int ButtonHeight = 27;
 
 // A typed path is read once the typing rests this long.
 constexpr int TypingRestMs = 500;
-constexpr int ReadingPollMs = 100;
+constexpr int PollMs = 100;
 // A reading that takes longer than this shows how far it is.
-constexpr int ReadingQuietTicks = 1000 / ReadingPollMs;
+constexpr int ReadingQuietTicks = 1000 / PollMs;
 
 const char* const Alignments[] = {"по левому краю", "по центру"};
 constexpr int SmallestPoints = 6;
@@ -132,6 +136,9 @@ TFillDialog::TFillDialog(TComponent* owner, const TLabelArticle& article, const 
   StartLabel = label("StartLabel", "Начать с этикетки", RightLeft, 12, RightWidth);
   Picker = place(new TStartLabelPicker(this, article), "Picker", RightLeft, 32, RightWidth, 330);
   Picker->SetAccessibleLabel(StartLabel);
+  Picker->PaintContent = [this](TPaintCanvas& canvas, const TRect& box, int label, bool onStart) {
+    PaintLabelPreview(canvas, box, label, onStart);
+  };
   StartLine = label("StartLine", "", RightLeft, 370, RightWidth);
   NewSheetButton = button("NewSheetButton", "Новый лист", RightLeft, 394, 110);
 
@@ -155,10 +162,13 @@ TFillDialog::TFillDialog(TComponent* owner, const TLabelArticle& article, const 
                                         CancelButton})
     control->SetTabOrder(order++);
 
-  FReadingTimer = new TTimer(this);
-  FReadingTimer->SetEnabled(false);
-  FReadingTimer->SetInterval(ReadingPollMs);
-  FReadingTimer->OnTimer = [this] { FollowReading(); };
+  FPollTimer = new TTimer(this);
+  FPollTimer->SetEnabled(false);
+  FPollTimer->SetInterval(PollMs);
+  FPollTimer->OnTimer = [this] {
+    FollowReading();
+    FollowChecking();
+  };
   FTypingTimer = new TTimer(this);
   FTypingTimer->SetEnabled(false);
   FTypingTimer->SetInterval(TypingRestMs);
@@ -308,14 +318,14 @@ void TFillDialog::StartReading(const TListReading::TRequest& request) {
   FReadingTicks = 0;
   FDataProblem.clear();
   FRecords.reset();
-  FReadingTimer->SetEnabled(true);
+  UpdatePolling();
   UpdateSummary();
 }
 
 void TFillDialog::StopReading() {
   if (!FReading) return;
   FReading.reset();
-  FReadingTimer->SetEnabled(false);
+  UpdatePolling();
   if (StopReadingButton->Focused()) DataEdit->SetFocus();
   StopReadingButton->Hide();
 }
@@ -340,18 +350,16 @@ void TFillDialog::FollowReading() {
     SheetCombo->SetItemIndex(static_cast<int>(outcome->Sheet));
   }
   HeaderCheck->SetChecked(outcome->FirstRowNamesColumns);
-  if (FRecords) {
+  if (FRecords)
     SetReadLine(RussianCount(static_cast<long long>(FRecords->Records.size()), "запись", "записи", "записей") + ", " +
                     RussianCount(static_cast<long long>(FRecords->Columns.size()), "столбец", "столбца", "столбцов") +
                     "; " + outcome->HowRead,
                 false);
-    ShowProblem("");
-  } else {
+  else
     SetReadLine(FDataProblem, true);
-    ShowProblem(FDataProblem);
-  }
   ShowDataMode();
   Changed();
+  ShowProblem(FDataProblem);
 }
 
 void TFillDialog::ShowDataMode() {
@@ -394,6 +402,29 @@ void TFillDialog::UpdateStartLine() {
   }
 }
 
+void TFillDialog::PaintLabelPreview(TPaintCanvas& canvas, const TRect& box, int label, bool onStart) const {
+  if (!FPreview) return;
+  const std::optional<std::size_t> record = FPreview->Plan.RecordOn(0, label);
+  if (!record) return;
+  // A thumbnail: small type, the lines as the label starts them, cut at the label's edges.
+  TFont font;
+  font.Name = "Arial";
+  font.Height = -std::clamp(box.Height() / 5, 6, 9);
+  font.Color = onStart ? PreviewOnStartColor : PreviewTextColor;
+  const TRect room = Rect(box.Left + 2, box.Top + 1, box.Right - 2, box.Bottom - 1);
+  const std::string text = FPreview->TextOf(*record);
+  if (FPreview->Style.Centred) {
+    canvas.TextOut(room, text, font, tfCentredWrap);
+    return;
+  }
+  int top = room.Top;
+  for (const std::string_view line : TextLines(text)) {
+    if (top - font.Height > room.Bottom) break;
+    canvas.TextOut(Rect(room.Left, top, room.Right, room.Bottom), std::string(line), font, tfSingleLine);
+    top -= font.Height;
+  }
+}
+
 void TFillDialog::InsertFieldClick() {
   if (!FRecords) return;
   FieldMenu->Clear();
@@ -432,12 +463,26 @@ TFillChoices TFillDialog::Choices() const {
   return choices;
 }
 
+void TFillDialog::Refuse(const std::string& why) {
+  // Said once, in the line screen readers announce.
+  SummaryLine->SetCaption("");
+  ShowProblem(why);
+}
+
+void TFillDialog::UpdatePolling() { FPollTimer->SetEnabled(FReading || FChecking); }
+
 void TFillDialog::Changed() {
   FWarned = false;
+  // A checking of other choices is of no use, and what was said of them is no longer true.
+  FChecking.reset();
+  UpdatePolling();
+  ShowProblem("");
   UpdateSummary();
 }
 
 void TFillDialog::UpdateSummary() {
+  FPreview.reset();
+  Picker->Invalidate();
   if (FReading) {
     SummaryLine->SetCaption("Данные читаются…");
     return;
@@ -451,7 +496,8 @@ void TFillDialog::UpdateSummary() {
     return;
   }
   try {
-    SummaryLine->SetCaption(PlanFill(FArticle, Choices()).Summary);
+    FPreview = PlanFill(FArticle, Choices());
+    SummaryLine->SetCaption(FPreview->Summary);
   } catch (const TFillError& error) {
     SummaryLine->SetCaption(error.what());
   }
@@ -473,20 +519,33 @@ void TFillDialog::CreateClick() {
     DataEdit->SetFocus();
     return;
   }
-  std::optional<TFillJob> job;
+  if (FChecking) return;
   try {
-    job = MakeFillJob(FArticle, Choices());
+    FChecking = std::make_unique<TJobChecking>(FArticle, Choices());
   } catch (const TFillError& error) {
-    ShowProblem(error.what());
+    Refuse(error.what());
     return;
   }
-  if (!job->Warnings.empty() && !FWarned) {
+  UpdatePolling();
+}
+
+void TFillDialog::FollowChecking() {
+  if (!FChecking) return;
+  std::optional<TJobChecking::TOutcome> outcome = FChecking->TakeOutcome();
+  if (!outcome) return;
+  FChecking.reset();
+  UpdatePolling();
+  if (!outcome->Job) {
+    Refuse(outcome->Error);
+    return;
+  }
+  if (!outcome->Job->Warnings.empty() && !FWarned) {
     std::string text;
-    for (const std::string& warning : job->Warnings) text += warning + " ";
+    for (const std::string& warning : outcome->Job->Warnings) text += warning + " ";
     ShowProblem(text + "Нажмите «Создать» ещё раз, чтобы создать документ всё равно.");
     FWarned = true;
     return;
   }
-  FJob = std::make_shared<const TFillJob>(std::move(*job));
+  FJob = outcome->Job;
   SetModalResult(TModalResult::Ok);
 }
