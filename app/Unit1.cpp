@@ -9,6 +9,7 @@
 #include "app/office/DocumentLaunch.h"
 #include "app/office/OfficeNotStarted.h"
 #include "app/office/OfficeTask.h"
+#include "app/fill/ui/Fill.h"
 #include "app/preview/ArticlePreview.h"
 #include "app/printfit/PrintFit.h"
 #include "mirror/Mirror.h"
@@ -41,6 +42,7 @@ TForm1::TForm1(TComponent* owner) : TForm(owner) {
   auto* listMenu = new TListMenu(this, *RzRankListBox1, ArticleCode);
   new TArticlePreview(*this, Hooks, *RzRankListBox1, *pInfo, *RzBitBtn1, *Printers);
   new TPrintFit(this, Hooks, *listMenu, *Printers, WatchOfficeExits);
+  new TFill(this, Hooks, *listMenu, *Printers, WatchOfficeExits);
 
   OnShow = [this] { FormShow(); };
   OnClose = [this] { FormClose(); };

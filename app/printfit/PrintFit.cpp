@@ -4,7 +4,7 @@
 
 #include "app/printfit/PrintFitHooks.h"
 #include "app/printfit/PrintFitMenu.h"
-#include "app/printfit/RunTimeDocuments.h"
+#include "app/RunTimeFolder.h"
 
 namespace {
 

@@ -2,6 +2,7 @@
 // Enter, Escape and Tab on to its window.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "Control.h"
@@ -19,6 +20,10 @@ class TEdit : public TControl {
   const TFont& Font() const { return FFont; }
   void SetFont(const TFont& font);
 
+  // The text changed, by the user or by the program.
+  std::function<void()> OnChange;
+
+  void NativeChanged() override;
   std::string AccessibleValue() const override { return Text(); }
 
  protected:
@@ -26,4 +31,5 @@ class TEdit : public TControl {
 
  private:
   TFont FFont;
+  bool FQuiet = false;
 };

@@ -5,8 +5,11 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <stdexcept>
 
 #include "app/Catalogue.h"
+#include "app/RunTimeFolder.h"
 #include "app/printfit/RunTimeDocuments.h"
 
 #ifndef _WIN32
@@ -94,4 +97,24 @@ TEST_F(RunTimeDocuments, NoFolderIsNoFailure) {
   fs::remove_all(Root);
   RemoveRunTimeDocumentsOlderThan(Week);
   EXPECT_FALSE(fs::exists(Root));
+}
+
+TEST_F(RunTimeDocuments, EachNewDocumentIsAFileOfItsOwnAndAFailedOneLeavesNone) {
+  const auto write = [](const char* text) { return [text](std::ostream& out) { out << text; }; };
+  const fs::path first = WriteNewRunTimeDocument("KT5106-fill", ".rtf", write("one"));
+  const fs::path second = WriteNewRunTimeDocument("KT5106-fill", ".rtf", write("two"));
+  EXPECT_NE(first, second);
+  const auto read = [](const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  EXPECT_EQ(read(first), "one");
+  EXPECT_EQ(read(second), "two");
+  EXPECT_THROW(WriteNewRunTimeDocument("KT5106-fill", ".rtf",
+                                       [](std::ostream& out) {
+                                         out << "half";
+                                         throw std::runtime_error("cancelled");
+                                       }),
+               std::runtime_error);
+  EXPECT_EQ(std::distance(fs::directory_iterator(Folder), fs::directory_iterator()), 2);
 }

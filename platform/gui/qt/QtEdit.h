@@ -4,7 +4,13 @@
 
 #include <QLineEdit>
 
+class TControl;
+
 class TEditWidget final : public QLineEdit {
+ public:
+  // Tells `control` of every change to the text.
+  explicit TEditWidget(TControl& control);
+
  protected:
   void keyPressEvent(QKeyEvent* event) override;
 };

@@ -72,7 +72,7 @@ std::unique_ptr<TControlPeer> TQtWidgetSet::CreatePeer(TControl& control, const 
   } else if (style.Menu) {
     widget = new TPopupMenuWidget(control);
   } else if (style.TextEntry) {
-    widget = new TEditWidget;
+    widget = new TEditWidget(control);
   } else if (style.Popup) {
     widget = new TControlWidget(control);
     Qt::WindowFlags flags = Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus;

@@ -18,7 +18,7 @@ class TWin32EditPeer final : public TWin32NativePeer {
   bool PassesOn(WPARAM key) const override { return key == VK_RETURN || key == VK_ESCAPE || key == VK_TAB; }
   // Their characters would only make the field beep.
   bool Swallows(WPARAM c) const override { return c == L'\r' || c == L'\x1b' || c == L'\t' || c == L'\n'; }
-  bool ReportsChange(WORD) const override { return false; }
+  bool ReportsChange(WORD code) const override { return code == EN_CHANGE; }
   // Its text selected as dialog boxes do, so that typing replaces it.
   void FocusTakenIn() override { SelectAll(); }
 };
