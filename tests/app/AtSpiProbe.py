@@ -2,8 +2,8 @@
 controls, the list named by its header, the focus events of its first Down, a click and each
 Down, the create button's state, the sheet preview as a tooltip, the list's context menu found
 through its focus events, named, and the focus back on the list when it closes, the message
-dialog its first item ends in (no word processor on the program's PATH), the correction dialog
-of its second item with the error line that describes a field and shows as a notification, the
+dialog its test sheet ends in (no word processor on the program's PATH), the correction dialog
+of its last item with the error line that describes a field and shows as a notification, the
 help page reached through the button's action and left with Esc, its links not visited.
 Optionally writes the trees."""
 import os
@@ -20,6 +20,9 @@ PATIENCE = float(os.environ.get("TAVRELO_TEST_PATIENCE", "90"))
 LOGO = "Tavrelo — самоклеящиеся этикетки"
 HEADER = "Артикул        Размеры (мм)          К-во"
 MISSING_OFFICE = "Не могу запустить MS Word\nНужен LibreOffice Writer: установите пакет libreoffice-writer"
+FILL = "Заполнить этикетки…"
+TEST_SHEET = "Пробный лист на обычной бумаге"
+CORRECTION = "Поправка печати…"
 HINT = "Число от −10 до 10 с шагом 0,1, например 1,5 или -0,5"
 failures = []
 
@@ -191,11 +194,15 @@ def menu_and_dialogs(app, lst):
         items = children(menu)
         check(menu.getRoleName() == "popup menu", "the menu is a popup menu: " + menu.getRoleName())
         check([(i.getRoleName(), i.name) for i in items] ==
-              [("menu item", "Пробный лист на обычной бумаге"), ("menu item", "Поправка печати…")],
-              "the menu's two items, named: %s" % [i.name for i in items])
+              [("menu item", FILL), ("menu item", TEST_SHEET), ("menu item", CORRECTION)],
+              "the menu's three items, named, the line between them not told of: %s" % [i.name for i in items])
         check(items[0].getState().contains(pyatspi.STATE_FOCUSED), "Down focuses the first item")
         texts += "\n# Linux, AT-SPI: the list's context menu, the first item focused\n" + tree_text(menu)
     pyatspi.Registry.deregisterEventListener(on_focus, "object:state-changed:focused")
+    # The next Down passes the line: the test sheet is heard.
+    start = len(heard)
+    key("Down")
+    wait_heard(start, "object:state-changed:focused", "menu item", TEST_SHEET, "the next Down focuses the test sheet")
     key("Return")
 
     message = wait_for(lambda: top_level(app, "dialog", "Tavreloprint"), "the message dialog is a dialog named by its title")
