@@ -8,6 +8,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QTimer>
@@ -38,7 +39,16 @@ std::string FocusedText(QAccessible::Text text) {
 void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
   QTest::keyClick(QApplication::focusWidget(), key, modifiers);
 }
-void Type(const std::string& text) { QTest::keyClicks(QApplication::focusWidget(), QString::fromStdString(text)); }
+// Each character as a key that types it, Cyrillic too (QTest's own typing takes ASCII only).
+void Type(const std::string& text) {
+  for (const QChar character : QString::fromStdString(text)) {
+    QWidget* widget = QApplication::focusWidget();
+    QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(character));
+    QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(character));
+    QApplication::sendEvent(widget, &press);
+    QApplication::sendEvent(widget, &release);
+  }
+}
 // Tab until the control a screen reader calls `name` has the focus; false when it never comes.
 bool TabTo(const std::string& name) {
   for (int i = 0; i < 30 && FocusedText(QAccessible::Name) != name; ++i) Press(Qt::Key_Tab);

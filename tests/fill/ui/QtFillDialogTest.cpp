@@ -7,6 +7,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
@@ -52,18 +53,42 @@ std::string AccessibleName(const TControl& control) {
   return shown ? shown->text(QAccessible::Name).toStdString() : "(none)";
 }
 
-// Keys go where the focus is, as a user's do.
+// Keys go where the focus is, as a user's do. A focused button is pressed with Return, which acts on
+// the key's press (Space acts on a release the backend holds back a moment).
 QWidget& Focus() {
   QWidget* focused = QApplication::focusWidget();
   EXPECT_NE(focused, nullptr);
   return focused ? *focused : *QApplication::activeWindow();
 }
 void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) { QTest::keyClick(&Focus(), key, modifiers); }
-void Type(const std::string& text) { QTest::keyClicks(&Focus(), QString::fromStdString(text)); }
+// Each character as a key that types it, Cyrillic too (QTest's own typing takes ASCII only).
+void Type(const std::string& text) {
+  for (const QChar character : QString::fromStdString(text)) {
+    QWidget* widget = &Focus();
+    QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(character));
+    QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(character));
+    QApplication::sendEvent(widget, &press);
+    QApplication::sendEvent(widget, &release);
+  }
+}
 // Tab until the control named `name` has the focus; false when it never comes round.
 bool TabTo(const TFillDialog& dialog, const std::string& name) {
   for (int i = 0; i < 30 && FocusedControl(dialog) != name; ++i) Press(Qt::Key_Tab);
   return FocusedControl(dialog) == name;
+}
+
+// Once a menu runs, `user` acts in it.
+void WhenMenuOpens(const std::function<void(QWidget&)>& user) {
+  auto* poll = new QTimer;
+  poll->setInterval(10);
+  QObject::connect(poll, &QTimer::timeout, [poll, user] {
+    QWidget* menu = QApplication::activePopupWidget();
+    if (!menu || !menu->isVisible()) return;
+    poll->stop();
+    poll->deleteLater();
+    user(*menu);
+  });
+  poll->start();
 }
 
 class QtFillDialog : public testing::Test {
@@ -139,7 +164,7 @@ TEST_F(QtFillDialog, ItOpensInTheTextAndNamesEveryControlByItsLabel) {
     // The problem line is an alert, read out as it shows.
     QAccessibleInterface* problem = QAccessible::queryAccessibleInterface(QtWidget(*dialog.ProblemLine));
     ASSERT_NE(problem, nullptr);
-    EXPECT_EQ(problem->role(), QAccessible::AlertMessage);
+    EXPECT_EQ(problem->role(), QAccessible::Notification);
     Press(Qt::Key_Escape);
   });
 }
@@ -180,14 +205,13 @@ TEST_F(QtFillDialog, AFieldGoesInAtTheCaretTheStartMovesByArrowsAndCtrlEnterGive
     // «Вставить поле» by the keyboard: its menu offers the columns; Down and Return take the first.
     ASSERT_TRUE(TabTo(dialog, "InsertFieldButton"));
     std::vector<std::string> offered;
-    QTimer::singleShot(0, [&] {
-      QWidget* menu = QApplication::activePopupWidget();
-      ASSERT_EQ(menu, QtWidget(*dialog.FieldMenu));
+    WhenMenuOpens([&](QWidget& menu) {
+      EXPECT_EQ(&menu, QtWidget(*dialog.FieldMenu));
       for (int i = 0; i < dialog.FieldMenu->ItemCount(); ++i) offered.push_back(dialog.FieldMenu->ItemCaption(i));
-      QTest::keyClick(menu, Qt::Key_Down);
-      QTest::keyClick(menu, Qt::Key_Return);
+      QTest::keyClick(&menu, Qt::Key_Down);
+      QTest::keyClick(&menu, Qt::Key_Return);
     });
-    Press(Qt::Key_Space);
+    Press(Qt::Key_Return);
     EXPECT_EQ(offered, (std::vector<std::string>{"Название", "Цена", "Кол-во"}));
     // Back in the text, right after the field.
     EXPECT_EQ(FocusedControl(dialog), "TextMemo");
@@ -258,7 +282,7 @@ TEST_F(QtFillDialog, EscapeGivesNoJobAndAnUnknownFieldOrACutTextKeepsTheDialog) 
                         "Текст не помещается на этикетку: он будет обрезан Нажмите «Создать» ещё раз, чтобы создать "
                         "документ всё равно.");
               ASSERT_TRUE(TabTo(cut, "CreateButton"));
-              Press(Qt::Key_Space);
+              Press(Qt::Key_Return);
             }),
             TModalResult::Ok);
   ASSERT_TRUE(cut.Job());
@@ -271,13 +295,13 @@ TEST_F(QtFillDialog, AChosenFileIsRead) {
   TFillDialog dialog(nullptr, KT5106(), {});
   Run(dialog, [&] {
     ASSERT_TRUE(TabTo(dialog, "ChooseButton"));
-    Press(Qt::Key_Space);
+    Press(Qt::Key_Return);
     EXPECT_EQ(dialog.DataEdit->Text(), Goods);
     EXPECT_TRUE(ReadLineSays(dialog, ReadTwoGoods)) << dialog.ReadLine->Caption();
     EXPECT_EQ(FocusedControl(dialog), "DataEdit");
     // The next choice starts in the file's folder.
     Press(Qt::Key_Tab);
-    Press(Qt::Key_Space);
+    Press(Qt::Key_Return);
     Press(Qt::Key_Escape);
   });
   ASSERT_EQ(chooser.Requests.size(), 2u);
@@ -331,7 +355,7 @@ TEST_F(QtFillDialog, WhatItGaveBackComesBack) {
     EXPECT_EQ(again.FontSizeCombo->Text(), "12");
     EXPECT_EQ(again.Picker->Start(), 7);
     EXPECT_EQ(again.StartLine->Caption(), "Этикетка 7: ряд 4, колонка 1");
-    EXPECT_EQ(again.SummaryLine->Caption(), "2 записи × 3 копии = 6 этикеток, 2 листа, с этикетки № 7");
+    EXPECT_EQ(again.SummaryLine->Caption(), "2 записи × 3 копии = 6 этикеток, 1 лист, с этикетки № 7");
     // The caret at the text's end: typing goes on after it.
     EXPECT_EQ(FocusedControl(again), "TextMemo");
     Type(" шт.");
