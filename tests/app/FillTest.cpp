@@ -81,7 +81,8 @@ class Fill : public TWindowInTemplateFolder {
       dialogTitle = dialog->windowTitle().toStdString();
       user(*dialog);
       acted = true;
-      if (dialog->isVisible()) {
+      // «Создать» closes it once the choices are checked, off the window thread.
+      if (!QTest::qWaitFor([dialog] { return !dialog->isVisible(); }, PatienceMs)) {
         ADD_FAILURE() << "the dialog stayed open";
         dialog->close();
       }

@@ -1,6 +1,7 @@
-// A data file read off the calling thread, as the fill dialog polls it: the rows and how they were
-// read once the reading ends, one Russian line naming a file that cannot be read, nothing at all
-// after a cancel, and another sheet of a spreadsheet already loaded read without the file.
+// A data file read off the calling thread, as the fill dialog polls it: the records and how they
+// were read once the reading ends, the first row named as asked or as guessed, one Russian line
+// naming a file that cannot be read, nothing at all after a cancel, and another sheet of a
+// spreadsheet already loaded read without the file.
 #include "app/fill/ui/ListReading.h"
 
 #include <gtest/gtest.h>
@@ -56,23 +57,32 @@ class ListReading : public testing::Test {
   }
 };
 
-TEST_F(ListReading, AFileIsReadToItsRows) {
+TEST_F(ListReading, AFileIsReadToItsRecords) {
   const auto path = Written(u"товары.csv", InWindows1251("Название;Цена\r\nЧай;100\r\nКофе;250\r\n"));
-  TListReading reading(path);
+  TListReading reading({.Path = path, .File = {}, .Sheet = 0, .FirstRowNamesColumns = {}});
   const auto outcome = Outcome(reading);
   ASSERT_TRUE(outcome);
   EXPECT_EQ(outcome->Error, "");
   ASSERT_TRUE(outcome->File);
   EXPECT_EQ(outcome->File->Name, "товары.csv");
   EXPECT_EQ(outcome->Sheet, 0u);
-  ASSERT_TRUE(outcome->Rows);
-  EXPECT_EQ(outcome->Rows->Rows,
-            (std::vector<std::vector<std::string>>{{"Название", "Цена"}, {"Чай", "100"}, {"Кофе", "250"}}));
-  EXPECT_TRUE(outcome->Rows->FirstRowNamesColumns);
-  EXPECT_EQ(outcome->Rows->HowRead, "кодировка Windows-1251, разделитель «;»");
+  EXPECT_TRUE(outcome->FirstRowNamesColumns) << "as guessed";
+  ASSERT_TRUE(outcome->Records);
+  EXPECT_EQ(outcome->Records->Columns, (std::vector<std::string>{"Название", "Цена"}));
+  EXPECT_EQ(outcome->Records->Records, (std::vector<std::vector<std::string>>{{"Чай", "100"}, {"Кофе", "250"}}));
+  EXPECT_EQ(outcome->Records->Lines, (std::vector<long>{2, 3}));
+  EXPECT_EQ(outcome->HowRead, "кодировка Windows-1251, разделитель «;»");
   EXPECT_EQ(reading.Done(), 1);
   // Taken once.
   EXPECT_FALSE(reading.TakeOutcome());
+
+  // The first row a record, as the user says.
+  TListReading asked({.Path = path, .File = {}, .Sheet = 0, .FirstRowNamesColumns = false});
+  const auto records = Outcome(asked);
+  ASSERT_TRUE(records && records->Records);
+  EXPECT_FALSE(records->FirstRowNamesColumns);
+  EXPECT_EQ(records->Records->Columns, (std::vector<std::string>{"Столбец 1", "Столбец 2"}));
+  EXPECT_EQ(records->Records->Records.size(), 3u);
 }
 
 TEST_F(ListReading, AFileThatCannotBeReadGivesOneLineNamingIt) {
@@ -86,14 +96,16 @@ TEST_F(ListReading, AFileThatCannotBeReadGivesOneLineNamingIt) {
       {Written(u"пустой.csv", ""), "Файл «пустой.csv» пуст"},
       {Written(u"таблица.xlsx", std::string("PK\3\4\x14\0\0\0", 8)), "Файл «таблица.xlsx»: архив повреждён"},
       {Written(u"кавычка.csv", "a;b\n\"1;2\n"), "Файл «кавычка.csv», строка 2: кавычка не закрыта"},
+      {Written(u"длинная.csv", "Имя;Цена\nЧай;100\nКофе;250;сорт\n"),
+       "Файл «длинная.csv», строка 3: значений больше, чем столбцов (3 вместо 2)"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Error);
-    TListReading reading(c.Path);
+    TListReading reading({.Path = c.Path, .File = {}, .Sheet = 0, .FirstRowNamesColumns = {}});
     const auto outcome = Outcome(reading);
     ASSERT_TRUE(outcome);
     EXPECT_EQ(outcome->Error, c.Error);
-    EXPECT_FALSE(outcome->Rows);
+    EXPECT_FALSE(outcome->Records);
   }
 }
 
@@ -110,24 +122,24 @@ TEST_F(ListReading, ASheetOfASpreadsheetAlreadyLoaded) {
       sheet("Склад", "Чай") + sheet("Магазин", "Кофе") + "</office:spreadsheet></office:body></office:document-content>";
   const auto path = Written(u"остатки.ods", MakeZip({{"mimetype", "application/vnd.oasis.opendocument.spreadsheet"},
                                                      {"content.xml", content}}));
-  TListReading first(path);
+  TListReading first({.Path = path, .File = {}, .Sheet = 0, .FirstRowNamesColumns = {}});
   const auto loaded = Outcome(first);
   ASSERT_TRUE(loaded && loaded->File);
   EXPECT_EQ(loaded->File->Sheets, (std::vector<std::string>{"Склад", "Магазин"}));
-  ASSERT_TRUE(loaded->Rows);
-  EXPECT_EQ(loaded->Rows->Rows, (std::vector<std::vector<std::string>>{{"Чай"}}));
+  ASSERT_TRUE(loaded->Records);
+  EXPECT_EQ(loaded->Records->Records, (std::vector<std::vector<std::string>>{{"Чай"}}));
 
   // Gone from the disk: the second sheet comes from the bytes loaded.
   std::filesystem::remove(path);
-  TListReading second(loaded->File, 1);
+  TListReading second({.Path = {}, .File = loaded->File, .Sheet = 1, .FirstRowNamesColumns = {}});
   const auto other = Outcome(second);
   ASSERT_TRUE(other);
   EXPECT_EQ(other->Error, "");
   EXPECT_EQ(other->File, loaded->File);
   EXPECT_EQ(other->Sheet, 1u);
-  ASSERT_TRUE(other->Rows);
-  EXPECT_EQ(other->Rows->Rows, (std::vector<std::vector<std::string>>{{"Кофе"}}));
-  EXPECT_EQ(other->Rows->HowRead, "лист «Магазин»");
+  ASSERT_TRUE(other->Records);
+  EXPECT_EQ(other->Records->Records, (std::vector<std::vector<std::string>>{{"Кофе"}}));
+  EXPECT_EQ(other->HowRead, "лист «Магазин»");
 }
 
 #ifdef __linux__
@@ -150,7 +162,9 @@ TEST_F(ListReading, ACancelledReadingLeavesNoOutcome) {
   const int threadsBefore = ThreadsOfThisProcess();
   for (const bool loaded : {false, true}) {
     SCOPED_TRACE(loaded ? "a sheet of a file loaded" : "a file");
-    auto reading = loaded ? std::make_unique<TListReading>(file, 0) : std::make_unique<TListReading>(path);
+    auto reading = std::make_unique<TListReading>(
+        loaded ? TListReading::TRequest{.Path = {}, .File = file, .Sheet = 0, .FirstRowNamesColumns = {}}
+               : TListReading::TRequest{.Path = path, .File = {}, .Sheet = 0, .FirstRowNamesColumns = {}});
     reading->Cancel();
     // Its thread has ended once the process is back to the threads it had.
     const auto deadline = std::chrono::steady_clock::now() + Patience;

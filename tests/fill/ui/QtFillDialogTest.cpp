@@ -115,8 +115,12 @@ class QtFillDialog : public testing::Test {
       EXPECT_TRUE(QTest::qWaitForWindowActive(window));
       user();
       ran = true;
-      // Whatever failed above, the dialog ends.
-      if (window->isVisible()) dialog.SetModalResult(TModalResult::Cancel);
+      // «Создать» closes it once the choices are checked, off the window thread; whatever failed
+      // above, the dialog ends.
+      if (!QTest::qWaitFor([&] { return !window->isVisible(); }, PatienceMs)) {
+        ADD_FAILURE() << "the dialog stayed open";
+        dialog.SetModalResult(TModalResult::Cancel);
+      }
     });
     const TModalResult result = dialog.ShowModal();
     EXPECT_TRUE(ran);
@@ -213,7 +217,8 @@ TEST_F(QtFillDialog, AFieldGoesInAtTheCaretTheStartMovesByArrowsAndCtrlEnterGive
     });
     Press(Qt::Key_Return);
     EXPECT_EQ(offered, (std::vector<std::string>{"Название", "Цена", "Кол-во"}));
-    // Back in the text, right after the field.
+    // Back in the text, right after the field, once the window system has given the dialog back.
+    EXPECT_TRUE(QTest::qWaitForWindowActive(QtWidget(dialog)));
     EXPECT_EQ(FocusedControl(dialog), "TextMemo");
     Type(":");
     EXPECT_EQ(dialog.TextMemo->Text(), "{Название}: — {Цена} ₽");
@@ -262,9 +267,9 @@ TEST_F(QtFillDialog, EscapeGivesNoJobAndAnUnknownFieldOrACutTextKeepsTheDialog) 
               ASSERT_TRUE(TabTo(unknown, "TextMemo"));
               Type("{Название} {Цвет}");
               Press(Qt::Key_Return, Qt::ControlModifier);
-              EXPECT_TRUE(QtWidget(unknown)->isVisible());
-              EXPECT_TRUE(unknown.ProblemLine->Visible());
+              EXPECT_TRUE(QTest::qWaitFor([&] { return unknown.ProblemLine->Visible(); }, PatienceMs));
               EXPECT_EQ(unknown.ProblemLine->Caption(), "Поле {Цвет}: в данных нет столбца «Цвет»");
+              EXPECT_TRUE(QtWidget(unknown)->isVisible());
               Press(Qt::Key_Escape);
             }),
             TModalResult::Cancel);
@@ -277,6 +282,7 @@ TEST_F(QtFillDialog, EscapeGivesNoJobAndAnUnknownFieldOrACutTextKeepsTheDialog) 
   EXPECT_EQ(Run(cut, [&] {
               cut.TextMemo->SetText(longText);
               Press(Qt::Key_Return, Qt::ControlModifier);
+              EXPECT_TRUE(QTest::qWaitFor([&] { return cut.ProblemLine->Visible(); }, PatienceMs));
               EXPECT_TRUE(QtWidget(cut)->isVisible()) << "the first press made a document despite the warning";
               EXPECT_EQ(cut.ProblemLine->Caption(),
                         "Текст не помещается на этикетку: он будет обрезан Нажмите «Создать» ещё раз, чтобы создать "
