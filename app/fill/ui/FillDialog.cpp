@@ -149,8 +149,10 @@ TFillDialog::TFillDialog(TComponent* owner, const TLabelArticle& article, const 
   ProblemLine->SetAccessibleRole(TAccessibleRole::Alert);
   ProblemLine->Hide();
   SummaryLine = label("SummaryLine", "", Margin, 468, DialogWidth - 2 * Margin);
-  CreateButton = button("CreateButton", "Создать", DialogWidth - 2 * (88 + Margin), DialogHeight - 39, 88);
-  CancelButton = button("CancelButton", "Отмена", DialogWidth - (88 + Margin), DialogHeight - 39, 88);
+  // On an even top, as every other button here: at a scale of 1,5 an odd one falls between screen
+  // pixels and loses its top line.
+  CreateButton = button("CreateButton", "Создать", DialogWidth - 2 * (88 + Margin), DialogHeight - 40, 88);
+  CancelButton = button("CancelButton", "Отмена", DialogWidth - (88 + Margin), DialogHeight - 40, 88);
   SetDefaultButton(CreateButton);
   SetCancelButton(CancelButton);
 
