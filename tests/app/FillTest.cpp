@@ -3,7 +3,7 @@
 // fill dialog for the right-clicked article; a text with fields, a typed path to a Windows-1251
 // list and the start label moved by arrows, then Ctrl+Enter, open exactly one document, whose
 // labels hold the records from the start on; the next fill proposes the next free label; Esc
-// writes and opens nothing.
+// writes and opens nothing, and so does a fill whose printer cannot be told.
 #include <gtest/gtest.h>
 
 #include <QAccessible>
@@ -17,6 +17,7 @@
 #include <functional>
 #include <sstream>
 
+#include "app/fill/picker/FillMemory.h"
 #include "tests/app/WindowInTemplateFolder.h"
 #include "tests/automation/ScopedEnvironment.h"
 #include "tests/fill/FilledSheetCells.h"
@@ -181,6 +182,25 @@ TEST_F(Fill, EscapeWritesAndOpensNothing) {
   // Nothing chosen is remembered either.
   EXPECT_FALSE(std::filesystem::exists(directory + "/config/TavreloPrint"));
   EXPECT_TRUE(boxes.empty());
+}
+
+// Without the default printer's name the document would take no correction or another printer's:
+// nothing is written or opened, the user is told, and the labels count as unused.
+TEST_F(Fill, WithoutThePrintersNameNothingIsMadeAndTheLabelsStayFree) {
+  TFakeSoffice office;
+  printer.SetFailing(true);
+  FillFromMenu(5, [&](QWidget&) {
+    Type("Чай");
+    Press(Qt::Key_Return, Qt::ControlModifier);
+  });
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_NE(boxes[0].Text.find("Документ не создан"), std::string::npos) << boxes[0].Text;
+  EXPECT_TRUE(office.Calls().empty());
+  EXPECT_TRUE(CachedDocuments().empty());
+  // The choices are kept; where the next fill starts is not moved.
+  const TStoredFillMemory kept = LoadFillMemory("KT5106");
+  EXPECT_EQ(kept.Value.Text, "Чай");
+  EXPECT_EQ(kept.Value.NextLabel, 1);
 }
 
 }  // namespace
