@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "app/LabelGrid.h"
+#include "tests/fill/FilledSheetCells.h"
 #include "tests/fill/codes/FakeSymbolMaker.h"
 
 namespace {
@@ -27,18 +28,8 @@ TWritten Write(const TLabelArticle& article, const TLabelTextStyle& style, const
                const std::vector<std::string>& records) {
   std::ostringstream out;
   WriteFilledSheets(out, article, {}, style, plan, [&](std::size_t i) { return records.at(i); });
-  TWritten written{{}, 0, out.str()};
-  const std::string& rtf = written.Rtf;
-  for (std::size_t at = rtf.find("\\intbl"); at != std::string::npos; at = rtf.find("\\intbl", at + 1)) {
-    const std::size_t start = rtf.find("\\lang1049", at) + 9;
-    const std::size_t end = rtf.find("\\cell\n", start);
-    std::string cell = rtf.substr(start, end - start);
-    if (cell.rfind("\\pagebb", 0) == 0) {
-      ++written.PageBreaks;
-      cell.erase(0, 7);
-    }
-    written.Cells.push_back(cell.substr(1));
-  }
+  const TFilledSheetCells cells = FilledSheetCells(out.str());
+  TWritten written{cells.Cells, cells.PageBreaks, out.str()};
   return written;
 }
 
@@ -59,6 +50,10 @@ TEST(FilledSheetsRtfTest, RecordsInTheirCells) {
   EXPECT_EQ(written.Cells[14], three);
   EXPECT_EQ(written.Cells[15], three);
   for (int i = 16; i < 24; ++i) EXPECT_EQ(written.Cells[i], "") << i;
+  // As the black-box tests read the cells back.
+  EXPECT_EQ(CellText(written.Cells[10]), "Один");
+  EXPECT_EQ(CellText(written.Cells[12]), "Два {x}\\");
+  EXPECT_EQ(CellText(written.Cells[14]), "Три\nстроки");
   EXPECT_NE(written.Rtf.find("\\intbl\\s1\\qc\\sb0\\sa0\\f0\\fs23\\lang1049"), std::string::npos);
   EXPECT_EQ(written.Rtf.find("\\ql\\sb0\\sa0\\f0\\fs23"), std::string::npos);
 }

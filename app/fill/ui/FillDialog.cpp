@@ -108,6 +108,7 @@ TFillDialog::TFillDialog(TComponent* owner, const TLabelArticle& article, const 
   DataEdit->SetAccessibleLabel(DataLabel);
   ChooseButton = button("ChooseButton", "Выбрать…", Margin + LeftWidth - 84, 190, 84);
   ReadLine = label("ReadLine", "", Margin, 222, LeftWidth - 92);
+  ReadLine->Hide();
   DataEdit->SetAccessibleDescriber(ReadLine);
   StopReadingButton = button("StopReadingButton", "Прервать", Margin + LeftWidth - 84, 218, 84);
   StopReadingButton->Hide();
@@ -270,6 +271,8 @@ void TFillDialog::SetReadLine(const std::string& text, bool problem) {
   font.Color = problem ? ProblemColor : TFont().Color;
   ReadLine->SetFont(font);
   ReadLine->SetCaption(text);
+  // Empty, it would be a nameless thing for screen readers to stop at.
+  ReadLine->SetVisible(!text.empty());
   DataEdit->AccessibleDescriptionChanged();
 }
 
