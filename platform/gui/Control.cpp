@@ -135,7 +135,13 @@ void TControl::SetAccessibleName(const std::string& name) {
   AccessibleNameChanged();
 }
 
-void TControl::AccessibleNameChanged() { FPeer->SetAccessibleName(AccessibleName()); }
+void TControl::AccessibleNameChanged() {
+  FPeer->SetAccessibleName(AccessibleName());
+  // The controls this one labels are named by its text, so they are renamed with it.
+  if (FParent)
+    for (TControl* sibling : FParent->Controls())
+      if (sibling != this && sibling->FAccessibleLabel == this) sibling->AccessibleNameChanged();
+}
 
 std::string TControl::AccessibleName() const {
   if (FAccessibleName) return *FAccessibleName;
