@@ -51,8 +51,14 @@ helperRunning() { [ "$(helpers)" -ge 1 ]; }
 noHelper() { [ "$(helpers)" = 0 ]; }
 
 # Resting on a row asks for the printer: the preview shows, and the helper is held by the server.
-restOn 101 "$(rowY 6)"
-expectPixel 105 239 "255 255 225" "the preview of row 6"
+# A rest that came before the list took input is made again.
+xdotool mousemove 0 0
+expectPixel 100 "$(rowY 6)" "255 255 255" "row 6 drawn"
+previewOfRow6() {
+  restOn 101 "$(rowY 6)"
+  [ "$(probe pixel "$caption" 105 239 255 255 225 1)" = "255 255 225" ]
+}
+waitFor "$patience" previewOfRow6 || fail "no preview of row 6"
 waitFor "$patience" helperRunning || fail "no printer helper was started"
 waitFor "$patience" requestsHeld || fail "the print server was never asked"
 # Meanwhile the list follows the mouse and the keys.
