@@ -135,7 +135,20 @@ void TControl::SetAccessibleName(const std::string& name) {
   AccessibleNameChanged();
 }
 
-void TControl::AccessibleNameChanged() { FPeer->SetAccessibleName(AccessibleName()); }
+void TControl::AccessibleNameChanged() {
+  FPeer->SetAccessibleName(AccessibleName());
+  // A label may name a control anywhere in its window.
+  const TControl* top = this;
+  while (top->Parent()) top = top->Parent();
+  if (const auto* window = dynamic_cast<const TWinControl*>(top)) LabelledNamesChanged(*window, *this);
+}
+
+void TControl::LabelledNamesChanged(const TWinControl& within, const TControl& label) {
+  for (TControl* control : within.Controls()) {
+    if (control->FAccessibleLabel == &label) control->AccessibleNameChanged();
+    if (const auto* inner = dynamic_cast<const TWinControl*>(control)) LabelledNamesChanged(*inner, label);
+  }
+}
 
 std::string TControl::AccessibleName() const {
   if (FAccessibleName) return *FAccessibleName;

@@ -427,9 +427,10 @@ menuRow() {
     menu=$(waitPopup "$(edge 100)") || { fail "$dpi dpi: no menu"; return; }
     read -r mx my mw mh <<<"$menu"
     [ "$tried" = 0 ] && shot menu
-    # Two items, each as high as the other, inside a 3-pixel border.
-    itemHeight=$((((mh * 96 + dpi / 2) / dpi - 6) / 2))
-    top=$((my + $(edge $((3 + itemHeight))))) bottom=$((my + $(edge $((3 + 2 * itemHeight))) - 1))
+    # Three items, each as high as the other, a 7-high separator under the first, inside a
+    # 3-pixel border.
+    itemHeight=$((((mh * 96 + dpi / 2) / dpi - 6 - 7) / 3))
+    top=$((my + $(edge $((3 + 2 * itemHeight + 7))))) bottom=$((my + $(edge $((3 + 3 * itemHeight + 7))) - 1))
     left=$((mx + $(edge 3))) right=$((mx + mw - $(edge 3) - 1))
     read -r x y <<<"$point"
     case $x in left) x=$((left + 1)) ;; right) x=$((right - 1)) ;; *) x=$(((left + right) / 2)) ;; esac
