@@ -28,16 +28,6 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# The screen's dots per inch, as the prefix's display settings give them; the prefix restarts.
-setDensity() {
-  wineReg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1" /f
-  wineserver -k
-  wineserver -w
-  # The server outlives the test: it must not hold the test's output open, or CTest waits on it.
-  wineserver -p </dev/null >/dev/null 2>&1
-  wine cmd /c exit 0 >/dev/null 2>&1
-}
-
 # Starts the program in the folder; sets originX/originY to its client area on the screen.
 start() {
   (cd "$1" && exec wine "$program" >/dev/null 2>&1) &
