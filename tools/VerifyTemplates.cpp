@@ -1,6 +1,8 @@
 // The template verifier's steps that need the catalogue (driven by verify-templates.sh):
 //   checkerboard <in-dir> <out-dir> [<suffix>]
 //                                     fill the cells of every <code><suffix>.fodt in a checkerboard
+//   checkerboard-file <in.fodt> <out.fodt>
+//                                     the same for one document
 //   measure <code> <dpi> <checker.pgm> <plain-page.pgm>...
 //                                     print one report row; exit 1 when the template fails
 //   measure-corrected <code> <right> <down> <dpi> <checker.pgm> <plain-page.pgm>...
@@ -39,16 +41,21 @@ constexpr double ToleranceMm = 0.05;
 // The typed letter's ink starts this far after its origin at most (its side bearing).
 constexpr double SideBearingMm = 0.45;
 
+void RewriteFile(const std::filesystem::path& inPath, const std::filesystem::path& outPath,
+                 QByteArray (*rewrite)(const QByteArray&)) {
+  QFile in(QString::fromStdString(inPath.string()));
+  QFile out(QString::fromStdString(outPath.string()));
+  if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly))
+    throw std::runtime_error("cannot open " + inPath.filename().string());
+  out.write(rewrite(in.readAll()));
+}
+
 int Rewrite(const std::filesystem::path& inDir, const std::filesystem::path& outDir, const std::string& suffix,
             QByteArray (*rewrite)(const QByteArray&)) {
   std::filesystem::create_directories(outDir);
   for (const TLabelArticle& article : LabelCatalogue) {
     const std::string name = std::string(article.Code) + suffix + ".fodt";
-    QFile in(QString::fromStdString((inDir / name).string()));
-    QFile out(QString::fromStdString((outDir / name).string()));
-    if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly))
-      throw std::runtime_error("cannot open " + name);
-    out.write(rewrite(in.readAll()));
+    RewriteFile(inDir / name, outDir / name, rewrite);
   }
   return 0;
 }
@@ -154,6 +161,10 @@ int main(int argc, char** argv) {
   try {
     if (args.size() == 3 && args[0] == "checkerboard") return Rewrite(args[1], args[2], "", CheckerboardCells);
     if (args.size() == 4 && args[0] == "checkerboard") return Rewrite(args[1], args[2], args[3], CheckerboardCells);
+    if (args.size() == 3 && args[0] == "checkerboard-file") {
+      RewriteFile(args[1], args[2], CheckerboardCells);
+      return 0;
+    }
     if (args.size() == 4 && args[0] == "type-in") return Rewrite(args[1], args[2], args[3], TypedCells);
     if (args.size() == 6 && args[0] == "measure-typed")
       return MeasureTyped(Article(args[1]), {std::stoi(args[2]), std::stoi(args[3])}, std::stod(args[4]), args[5]);
@@ -174,7 +185,8 @@ int main(int argc, char** argv) {
     return 2;
   }
   std::cerr << "usage: " << argv[0]
-            << " checkerboard <in-dir> <out-dir> [<suffix>] | measure <code> <dpi> <checker.pgm> <plain.pgm>...\n"
+            << " checkerboard <in-dir> <out-dir> [<suffix>] | checkerboard-file <in.fodt> <out.fodt>\n"
+               " | measure <code> <dpi> <checker.pgm> <plain.pgm>...\n"
                " | measure-corrected <code> <right> <down> <dpi> <checker.pgm> <plain.pgm>...\n"
                " | measure-sheets <code> <right> <down> <dpi> <sheets> <checker-page.pgm>...\n"
                " | measure-test-sheet <code> <dpi> <page.pgm>...\n"

@@ -6,7 +6,15 @@
 // fit-<code>-auto.rtf: texts of every length in the size «авто» picks, and fit-<code>-28.rtf: the
 // same in 28 pt, which cuts the longer ones; their texts, one word a unique token, go to
 // fit-<code>.txt, one record a line with "|" for its line breaks.
-// Usage: tp_filled_sheets <out-dir>
+// With "codes": <code>-codes-<symbology>-<place>-<plain|moved>.rtf instead, one sheet of KT5106 and
+// of the smallest label with each code in each place, from label 2, the last two labels empty, in
+// the size «авто» picks beside the code (but no linear code left of the text on the smallest label,
+// where it comes out far below its standard, as the dialog warns); one line each:
+//   <file> <code> <right> <down> <symbology> <place>
+// and <file>.labels: every label of the sheet as "<left> <top> <right> <bottom> <value>", its cell's
+// edges on the page in millimetres and what its code must read, "-" for none; and <file>.warning,
+// what the dialog warns of the code's size, empty when nothing.
+// Usage: tp_filled_sheets <out-dir> [codes]
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -16,6 +24,9 @@
 #include "app/Catalogue.h"
 #include "app/fill/FilledSheetsRtf.h"
 #include "app/fill/TextFit.h"
+#include "app/fill/codes/CodeValue.h"
+#include "app/fill/codes/ZintSymbolMaker.h"
+#include "app/CorrectedLabelGrid.h"
 
 namespace {
 
@@ -88,16 +99,83 @@ void WriteFit(const std::filesystem::path& dir, const TLabelArticle& article) {
   }
 }
 
+struct TCodeCase {
+  TSymbology Symbology;
+  const char* Name;
+};
+const TCodeCase CodeCases[] = {{TSymbology::Ean13, "ean13"}, {TSymbology::Code128, "code128"}, {TSymbology::Qr, "qr"}};
+const std::string SmallestArticle = "KT5119";
+const char* const CodeArticles[] = {"KT5106", "KT5119"};
+
+std::string CodeValue(TSymbology symbology, std::size_t i) {
+  const std::string number = std::to_string(1000 + i).substr(1);
+  switch (symbology) {
+    case TSymbology::Ean13: return "460700123" + number;
+    case TSymbology::Code128: return "TP-" + number + "/x";
+    case TSymbology::Qr: return "Этикетка " + number + " https://example.org/?id=" + number;
+  }
+  return {};
+}
+
+void WriteCodes(const std::filesystem::path& dir, const TLabelArticle& article, const TCodeCase& code,
+                TCodePlace place, const TPrintCorrection& correction) {
+  const std::string file = std::string(article.Code) + "-codes-" + code.Name + "-" +
+                           (place == TCodePlace::BelowText ? "below" : "left") + "-" +
+                           (correction.RightTenthsMm || correction.DownTenthsMm ? "moved" : "plain") + ".rtf";
+  const int perSheet = article.LabelsPerSheet;
+  const std::size_t records = perSheet - 3;
+  const TFillPlan plan = TFillPlan::Records(perSheet, 2, records, 1);
+  const TZintSymbolMaker maker;
+  const TFillCodes codes{{code.Symbology, place}, [&](std::size_t i) { return CodeValue(code.Symbology, i); }, &maker};
+  const auto text = [](std::size_t i) { return "Товар " + std::to_string(i + 1); };
+  const TFillCodeCheck check = CheckFillCodes(article, codes.Code, records, codes.Value, maker);
+  if (!check.Errors.empty()) throw std::runtime_error(check.Errors.front());
+  const TTextFit fit = AutoTextSize(check.TextArea, records, text);
+  WriteFile(dir / file, [&](std::ostream& out) {
+    WriteFilledSheets(out, article, correction, {code.Symbology == TSymbology::Qr, fit.HalfPoints}, plan, text, &codes);
+  });
+  WriteFile(dir / (file + ".warning"), [&](std::ostream& out) { out << check.Warning; });
+  const TLabelGrid grid = CorrectedLabelGrid(article, correction);
+  const auto mm = [](int twips) { return std::to_string(twips * 25.4 / 1440); };
+  WriteFile(dir / (file + ".labels"), [&](std::ostream& out) {
+    for (int row = 0; row < grid.Rows; ++row)
+      for (int column = 0; column < grid.Columns; ++column) {
+        out << mm(grid.ColumnEdgesTwips[column]) << " " << mm(grid.RowEdgesTwips[row]) << " "
+            << mm(grid.ColumnEdgesTwips[column + 1]) << " " << mm(grid.RowEdgesTwips[row + 1]) << " ";
+        const auto record = plan.RecordOn(0, row * grid.Columns + column + 1);
+        out << (record ? CheckCodeValue(code.Symbology, CodeValue(code.Symbology, *record), 1).Value : "-") << "\n";
+      }
+  });
+  std::cout << file << " " << article.Code << " " << correction.RightTenthsMm << " " << correction.DownTenthsMm << " "
+            << code.Name << " " << (place == TCodePlace::BelowText ? "below" : "left") << "\n";
+}
+
+void WriteAllCodes(const std::filesystem::path& dir) {
+  for (const char* code : CodeArticles)
+    for (const TCodeCase& symbology : CodeCases)
+      for (const TCodePlace place : {TCodePlace::BelowText, TCodePlace::LeftOfText}) {
+        const bool farBelowStandard =
+            code == SmallestArticle && symbology.Symbology != TSymbology::Qr && place == TCodePlace::LeftOfText;
+        if (farBelowStandard) continue;
+        for (const TPrintCorrection& correction : {TPrintCorrection{}, TPrintCorrection{-37, 23}})
+          WriteCodes(dir, *FindArticle(code), symbology, place, correction);
+      }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::cerr << "usage: " << argv[0] << " <out-dir>\n";
+  if (argc != 2 && !(argc == 3 && std::string(argv[2]) == "codes")) {
+    std::cerr << "usage: " << argv[0] << " <out-dir> [codes]\n";
     return 2;
   }
   try {
     const std::filesystem::path dir = argv[1];
     std::filesystem::create_directories(dir);
+    if (argc == 3) {
+      WriteAllCodes(dir);
+      return 0;
+    }
     std::size_t index = 0;
     for (const TLabelArticle& article : LabelCatalogue) {
       WriteContent(dir, article, Corrections[index++ % std::size(Corrections)],

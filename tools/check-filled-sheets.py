@@ -6,10 +6,17 @@
                                   Ghostscript extracts it, <name>-<page>.txt) against the texts
                                   of the records on it: all of them in the size «авто» picked,
                                   fewer in 28 pt
-A manifest line: <file> <code> <per sheet> <right> <down> <start> <records> <copies> <half-points> <sheets>.
+  codes <manifest> <doc-dir> <page-dir> <dpi>
+                                  every codes-*.rtf: its page (<name>-1.pgm) cut into its labels'
+                                  cells (<file>.labels), each read by ZXing ($ZXING_READER): a
+                                  label that must carry a code reads its value, the others none;
+                                  the dialog's warning (<file>.warning) shown beside
+A manifest line: <file> <code> <per sheet> <right> <down> <start> <records> <copies> <half-points> <sheets>;
+for codes: <file> <code> <right> <down> <symbology> <place>.
 Prints a table; exits 1 when anything is wrong."""
 import collections
 import os
+import subprocess
 import sys
 import xml.etree.ElementTree as ET
 
@@ -128,7 +135,100 @@ def fit(manifest_path, text_dir, doc_dir):
     return status
 
 
+ZXING_FORMATS = {"ean13": "EAN-13", "code128": "Code128", "qr": "QRCode"}
+
+
+def read_pgm(path):
+    """A binary PGM as (width, height, pixels), comments skipped."""
+    data = open(path, "rb").read()
+    tokens, at = [], 0
+    while len(tokens) < 4:
+        while data[at:at + 1].isspace():
+            at += 1
+        if data[at:at + 1] == b"#":
+            at = data.index(b"\n", at) + 1
+            continue
+        end = at
+        while not data[end:end + 1].isspace():
+            end += 1
+        tokens.append(data[at:end])
+        at = end
+    return int(tokens[1]), int(tokens[2]), data[at + 1:]
+
+
+def scanned(output):
+    """ZXingReader's results per file: {file: [(format, text, corners)]}."""
+    found, name, current = collections.defaultdict(list), None, None
+    for line in output.splitlines():
+        key, _, value = line.partition(":")
+        value = value.strip()
+        if key == "File":
+            name = value
+        elif key == "Text":
+            current = {"text": value[1:-1] if value.startswith('"') else value}
+        elif key == "Format" and current is not None:
+            current["format"] = value
+        elif key == "Position" and current is not None:
+            current["corners"] = [tuple(int(n) for n in point.split("x")) for point in value.split()]
+            found[name].append(current)
+            current = None
+    return found
+
+
+def codes(manifest_path, doc_dir, page_dir, dpi):
+    """Every label's cell cut out of the page and read alone: a code read there lies in that label."""
+    status = 0
+    pixels_per_mm = dpi / 25.4
+    print("| Document | Labels with a code | Read in their label | Wrong | The dialog's warning | Result |")
+    print("|---|---|---|---|---|---|")
+    for line in open(manifest_path, encoding="utf-8"):
+        name, _code, _right, _down, symbology, _place = line.split()
+        stem = name[:-4]
+        labels = []
+        for row in open(os.path.join(doc_dir, name + ".labels"), encoding="utf-8"):
+            left, top, right, bottom, value = row.rstrip("\n").split(" ", 4)
+            labels.append((float(left), float(top), float(right), float(bottom), value))
+        # One sheet, one page: no row pushed to another.
+        pages = len([f for f in os.listdir(page_dir) if f.startswith(stem + "-") and f[len(stem) + 1:-4].isdigit()])
+        width, height, page = read_pgm(os.path.join(page_dir, stem + "-1.pgm"))
+        crops = []
+        for index, (left, top, right, bottom, _value) in enumerate(labels):
+            x0, x1 = round(left * pixels_per_mm), min(width, round(right * pixels_per_mm))
+            y0, y1 = round(top * pixels_per_mm), min(height, round(bottom * pixels_per_mm))
+            crop = os.path.join(page_dir, "%s-label%d.pgm" % (stem, index + 1))
+            with open(crop, "wb") as out:
+                out.write(b"P5\n%d %d\n255\n" % (x1 - x0, y1 - y0))
+                for y in range(y0, y1):
+                    out.write(page[y * width + x0:y * width + x1])
+            crops.append(crop)
+        reader = subprocess.run([os.environ.get("ZXING_READER", "ZXingReader"), "-format", ZXING_FORMATS[symbology]]
+                                + crops, capture_output=True, text=True)
+        found = scanned(reader.stdout)
+        wrong = []
+        read = 0
+        for index, crop in enumerate(crops):
+            expected = labels[index][4]
+            texts = [result["text"] for result in found.get(crop, [])]
+            if texts == ([] if expected == "-" else [expected]):
+                read += expected != "-"
+            else:
+                wrong.append("label %d: %s instead of %s" % (index + 1, texts or "nothing", expected))
+        expected_codes = sum(label[4] != "-" for label in labels)
+        if pages != 1:
+            wrong.append("%d pages" % pages)
+        ok = not wrong and reader.returncode == 0
+        warning = open(os.path.join(doc_dir, name + ".warning"), encoding="utf-8").read()
+        print("| %s | %d | %d | %s | %s | %s |" % (name, expected_codes, read, "; ".join(wrong) or "none",
+                                                  warning or "none", "ok" if ok else "FAIL"))
+        if reader.returncode != 0:
+            print(reader.stderr, file=sys.stderr)
+        status |= not ok
+    return status
+
+
 if __name__ == "__main__":
+    if len(sys.argv) == 6 and sys.argv[1] == "codes":
+        sys.exit(codes(sys.argv[2], sys.argv[3], sys.argv[4], int(sys.argv[5])))
     if len(sys.argv) == 4 and sys.argv[1] == "content":
         sys.exit(content(sys.argv[2], sys.argv[3]))
     if len(sys.argv) == 5 and sys.argv[1] == "fit":

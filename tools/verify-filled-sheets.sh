@@ -6,17 +6,19 @@
 # size «авто» picks is not cut, while the same text in 28 pt is.
 # Prints four tables; exits 1 when anything is off by more than 0.05 mm, a label holds the wrong
 # text, a sheet takes other than one page or «авто» text is cut.
-# Usage: tools/verify-filled-sheets.sh <build-dir>   (after building the tools)
+# With "codes": sheets with each code (KT5106 and the smallest label, both places, with a
+# correction and without) instead: each page rasterised at 300 dpi and every label's cell read by
+# ZXing on its own (the code it must carry, no other), the cells' edges measured as above.
+# Usage: tools/verify-filled-sheets.sh <build-dir> [codes]   (after building the tools)
 set -eu
 
-buildDir=$(cd "${1:?usage: $0 <build-dir>}" && pwd)
+buildDir=$(cd "${1:?usage: $0 <build-dir> [codes]}" && pwd)
+mode=${2:-}
 tools=$(cd "$(dirname "$0")" && pwd)
 verifier="$buildDir/tools/tp_template_verifier"
 dpi=1200
 work=$(mktemp -d /tmp/tavrelo-filled.XXXXXX)
 trap 'rm -rf "$work"' EXIT
-
-"$buildDir/tools/tp_filled_sheets" "$work/rtf" >"$work/manifest"
 
 convert_all() {  # <format> <out-dir> <files>...
   format=$1 outDir=$2
@@ -25,12 +27,55 @@ convert_all() {  # <format> <out-dir> <files>...
     --convert-to "$format" --outdir "$outDir" "$@" >>"$work/soffice.log" 2>&1 || true
 }
 
+# The grid as LibreOffice read it, without the text, whose ink would cross the measuring lines, and
+# without a code's table nested in a cell (it holds no table of its own).
+without_text() {  # <fodt> <out>
+  perl -0pe 's{(<text:p\b[^>]*?)(?:/>|>.*?</text:p>)}{$1/>}gs;
+            s{(<table:table-cell\b[^>]*>)\s*<table:table\b.*?</table:table>}{$1}gs' "$1" >"$2"
+}
+
+if [ "$mode" = codes ]; then
+  scanDpi=300
+  "$buildDir/tools/tp_filled_sheets" "$work/rtf" codes >"$work/manifest"
+  convert_all pdf "$work/plain" "$work"/rtf/*.rtf
+  convert_all fodt "$work/roundtrip" "$work"/rtf/*.rtf
+  mkdir -p "$work/pages" "$work/empty" "$work/checker"
+  status=0
+  while read -r file code right down symbology place; do
+    name=${file%.rtf}
+    # Anti-aliased, as a scanner sees the edges between its pixels.
+    gs -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=pgmraw -dGraphicsAlphaBits=4 -dTextAlphaBits=4 -r"$scanDpi" \
+      -o "$work/pages/$name-%d.pgm" "$work/plain/$name.pdf" || status=1
+    without_text "$work/roundtrip/$name.fodt" "$work/empty/$name.fodt"
+    "$verifier" checkerboard-file "$work/empty/$name.fodt" "$work/checker/$name.fodt" || status=1
+  done <"$work/manifest"
+  convert_all pdf "$work/checkerpdf" "$work"/checker/*.fodt
+  ZXING_READER=$(command -v ZXingReader) python3 "$tools/check-filled-sheets.py" codes "$work/manifest" \
+    "$work/rtf" "$work/pages" "$scanDpi" || status=1
+
+  echo
+  echo "| Document | Article | Correction (1/10 mm right, down) | Sheets | Pages | Worst edge error (mm) | Where | Result |"
+  echo "|---|---|---|---|---|---|---|---|"
+  while read -r file code right down symbology place; do
+    name=${file%.rtf}
+    mkdir -p "$work/render/$name"
+    gs -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=pgmraw -dGraphicsAlphaBits=1 -r"$dpi" \
+      -o "$work/render/$name/page-%d.pgm" "$work/checkerpdf/$name.pdf" || status=1
+    set -- "$work/render/$name"/page-*.pgm
+    row=$("$verifier" measure-sheets "$code" "$right" "$down" "$dpi" 1 "$@") || status=1
+    echo "| $name $row"
+    rm -rf "$work/render/$name"
+  done <"$work/manifest"
+  exit "$status"
+fi
+
+"$buildDir/tools/tp_filled_sheets" "$work/rtf" >"$work/manifest"
+
 convert_all fodt "$work/roundtrip" "$work"/rtf/*-filled*.rtf
 convert_all pdf "$work/plain" "$work"/rtf/*.rtf
-# The grid as LibreOffice read it, without the text, whose ink would cross the measuring lines.
 mkdir -p "$work/empty"
 for fodt in "$work"/roundtrip/*.fodt; do
-  perl -0pe 's{(<text:p\b[^>]*?)(?:/>|>.*?</text:p>)}{$1/>}gs' "$fodt" >"$work/empty/$(basename "$fodt")"
+  without_text "$fodt" "$work/empty/$(basename "$fodt")"
 done
 "$verifier" checkerboard "$work/empty" "$work/checker" -filled
 "$verifier" checkerboard "$work/empty" "$work/checker" -filled-plain

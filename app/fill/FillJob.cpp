@@ -62,7 +62,7 @@ TFillJob MakeFillJob(const TLabelArticle& article, const TFillChoices& choices) 
   std::vector<std::size_t> overflowing;
   if (choices.FontSizePoints) {
     job.Style.HalfPoints = *choices.FontSizePoints * 2;
-    for (std::size_t i = 0; i < texts && overflowing.size() <= MaxWarningsShown; ++i)
+    for (std::size_t i = 0; i < texts; ++i)
       if (!TextFits(text(i), area, job.Style.HalfPoints)) overflowing.push_back(i);
   } else {
     TTextFit fit = AutoTextSize(area, texts, text);

@@ -162,6 +162,8 @@ TTextFit AutoTextSize(const TLabelTextArea& area, std::size_t count,
     }
     fit.HalfPoints = fits;
   }
+  // No text fits: the smallest size cuts the least.
+  if (count > 0 && fit.Overflowing.size() == count) fit.HalfPoints = SmallestHalfPoints;
   return fit;
 }
 

@@ -137,17 +137,10 @@ void TControl::SetAccessibleName(const std::string& name) {
 
 void TControl::AccessibleNameChanged() {
   FPeer->SetAccessibleName(AccessibleName());
-  // A label may name a control anywhere in its window.
-  const TControl* top = this;
-  while (top->Parent()) top = top->Parent();
-  if (const auto* window = dynamic_cast<const TWinControl*>(top)) LabelledNamesChanged(*window, *this);
-}
-
-void TControl::LabelledNamesChanged(const TWinControl& within, const TControl& label) {
-  for (TControl* control : within.Controls()) {
-    if (control->FAccessibleLabel == &label) control->AccessibleNameChanged();
-    if (const auto* inner = dynamic_cast<const TWinControl*>(control)) LabelledNamesChanged(*inner, label);
-  }
+  // The controls this one labels are named by its text, so they are renamed with it.
+  if (FParent)
+    for (TControl* sibling : FParent->Controls())
+      if (sibling != this && sibling->FAccessibleLabel == this) sibling->AccessibleNameChanged();
 }
 
 std::string TControl::AccessibleName() const {

@@ -128,15 +128,12 @@ class TControl : public TComponent {
 
   virtual TAccessibleRole KindAccessibleRole() const { return TAccessibleRole::Hidden; }
   virtual std::string AccessibleCaption() const { return {}; }
-  // Hands the peer the name again, and so do the controls it labels; a kind calls it when its
-  // caption changes.
+  // Hands the peer the name again; a kind calls it when its caption changes.
   void AccessibleNameChanged();
 
  private:
   friend class TWinControl;
   void Place(const TRect& bounds);
-  // The controls inside `within`, at any depth, that `label` labels.
-  static void LabelledNamesChanged(const TWinControl& within, const TControl& label);
 
   std::unique_ptr<TControlPeer> FPeer;
   TWinControl* FParent = nullptr;

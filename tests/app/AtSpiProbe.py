@@ -2,9 +2,10 @@
 controls, the list named by its header, the focus events of its first Down, a click and each
 Down, the create button's state, the sheet preview as a tooltip, the list's context menu found
 through its focus events, named, and the focus back on the list when it closes, the message
-dialog its first item ends in (no word processor on the program's PATH), the correction dialog
-of its second item with the error line that describes a field and shows as a notification, the
-help page reached through the button's action and left with Esc, its links not visited.
+dialog its test sheet ends in (no word processor on the program's PATH), the correction dialog
+of its last item with the error line that describes a field and shows as a notification, the
+fill dialog of its first item with every control named by its label, the help page reached
+through the button's action and left with Esc, its links not visited.
 Optionally writes the trees."""
 import os
 import subprocess
@@ -20,6 +21,15 @@ PATIENCE = float(os.environ.get("TAVRELO_TEST_PATIENCE", "90"))
 LOGO = "Tavrelo — самоклеящиеся этикетки"
 HEADER = "Артикул        Размеры (мм)          К-во"
 MISSING_OFFICE = "Не могу запустить MS Word\nНужен LibreOffice Writer: установите пакет libreoffice-writer"
+FILL = "Заполнить этикетки…"
+TEST_SHEET = "Пробный лист на обычной бумаге"
+CORRECTION = "Поправка печати…"
+# Without a data file, as the dialog first shows.
+FILL_CONTROLS = [("text", "Текст на этикетке"), ("push button", "Вставить поле"), ("text", "Данные"),
+                 ("push button", "Выбрать…"), ("check box", "Первая строка — названия столбцов"),
+                 ("text", "Сколько этикеток"), ("combo box", "Выравнивание"), ("combo box", "Размер шрифта"),
+                 ("list", "Начать с этикетки"), ("push button", "Новый лист"), ("push button", "Создать"),
+                 ("push button", "Отмена")]
 HINT = "Число от −10 до 10 с шагом 0,1, например 1,5 или -0,5"
 failures = []
 
@@ -120,6 +130,10 @@ def find(node, predicate):
     return None
 
 
+def all_nodes(node):
+    return [node] + [n for child in children(node) for n in all_nodes(child)]
+
+
 def by_name(root, name, role=None):
     return find(root, lambda n: n.name == name and (role is None or n.getRoleName() == role))
 
@@ -191,11 +205,15 @@ def menu_and_dialogs(app, lst):
         items = children(menu)
         check(menu.getRoleName() == "popup menu", "the menu is a popup menu: " + menu.getRoleName())
         check([(i.getRoleName(), i.name) for i in items] ==
-              [("menu item", "Пробный лист на обычной бумаге"), ("menu item", "Поправка печати…")],
-              "the menu's two items, named: %s" % [i.name for i in items])
+              [("menu item", FILL), ("menu item", TEST_SHEET), ("menu item", CORRECTION)],
+              "the menu's three items, named, the line between them not told of: %s" % [i.name for i in items])
         check(items[0].getState().contains(pyatspi.STATE_FOCUSED), "Down focuses the first item")
         texts += "\n# Linux, AT-SPI: the list's context menu, the first item focused\n" + tree_text(menu)
     pyatspi.Registry.deregisterEventListener(on_focus, "object:state-changed:focused")
+    # The next Down passes the line: the test sheet is heard.
+    start = len(heard)
+    key("Down")
+    wait_heard(start, "object:state-changed:focused", "menu item", TEST_SHEET, "the next Down focuses the test sheet")
     key("Return")
 
     message = wait_for(lambda: top_level(app, "dialog", "Tavreloprint"), "the message dialog is a dialog named by its title")
@@ -235,6 +253,25 @@ def menu_and_dialogs(app, lst):
         texts += "\n# Linux, AT-SPI: the correction dialog after a refused value\n" + tree_text(dialog)
     key("Escape")
     wait_for(lambda: not top_level(app, "dialog", "Поправка печати — "), "Esc closes the correction dialog")
+
+    # The fill dialog from the menu's first item: each control named by the text that labels it, the
+    # focus in the text.
+    start = len(heard)
+    right_click(x, y)
+    wait_heard(start, "object:state-changed:focused", "popup menu", "Артикул", "the menu opens once more")
+    key("Home")
+    key("Return")
+    dialog = wait_for(lambda: top_level(app, "dialog", "Заполнение этикеток — KT5104 "),
+                      "the fill dialog is a dialog named by its title")
+    if dialog:
+        shown = [(n.getRoleName(), n.name) for n in all_nodes(dialog) if n.getState().contains(pyatspi.STATE_SHOWING)]
+        for control in FILL_CONTROLS:
+            check(control in shown, "the fill dialog shows %s named «%s»: %s" % (control[0], control[1], shown))
+        text = by_name(dialog, "Текст на этикетке", "text")
+        wait_for(lambda: text and text.getState().contains(pyatspi.STATE_FOCUSED), "the fill dialog opens in its text")
+        texts += "\n# Linux, AT-SPI: the fill dialog\n" + tree_text(dialog)
+    key("Escape")
+    wait_for(lambda: not top_level(app, "dialog", "Заполнение этикеток — "), "Esc closes the fill dialog")
     return texts
 
 

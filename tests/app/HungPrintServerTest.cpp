@@ -60,13 +60,7 @@ TEST_F(HungPrintServer, AKeyIsAnsweredWhileThePreviewsQuestionHangs) {
 
 TEST_F(HungPrintServer, TheCorrectionDialogSaysItCannotTellThePrinterAndStoresNothing) {
   bool dialogSeen = false;
-  QTimer::singleShot(0, [&] {
-    QWidget* menu = QApplication::activePopupWidget();
-    ASSERT_NE(nullptr, menu);
-    QTest::keyClick(menu, Qt::Key_Down);
-    QTest::keyClick(menu, Qt::Key_Down);
-    QTest::keyClick(menu, Qt::Key_Return);
-  });
+  QTimer::singleShot(0, [&] { EXPECT_TRUE(ChooseInOpenMenu("Поправка печати…")); });
   QTimer watch;
   QObject::connect(&watch, &QTimer::timeout, [&] {
     if (QWidget* dialog = QApplication::activeModalWidget()) {

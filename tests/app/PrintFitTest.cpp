@@ -17,21 +17,20 @@
 
 namespace {
 
+const std::string TestSheet = "Пробный лист на обычной бумаге";
+const std::string Correction = "Поправка печати…";
+
 class PrintFit : public TWindowInTemplateFolder {
  protected:
   PrintFit() : TWindowInTemplateFolder("printfit") {}
 
-  // Right-clicks list row `row` and picks the menu's item `item` (0 or 1) with Down and Return,
-  // then, for the correction dialog, `dialog` acts in it.
-  void ChooseFromMenu(int row, int item, const std::function<void(QWidget&)>& dialog = {}) {
+  // Right-clicks list row `row`, moves the highlight down to the item captioned `caption` and
+  // presses Return, then, for the correction dialog, `dialog` acts in it.
+  void ChooseFromMenu(int row, const std::string& caption, const std::function<void(QWidget&)>& dialog = {}) {
     bool menuSeen = false;
-    QTimer::singleShot(0, [&, item] {
-      QWidget* menu = QApplication::activePopupWidget();
-      menuSeen = menu != nullptr;
-      if (!menu) return;
-      for (int i = 0; i <= item; ++i) QTest::keyClick(menu, Qt::Key_Down);
+    QTimer::singleShot(0, [&] {
       if (dialog) WhenDialogShows(dialog);
-      QTest::keyClick(menu, Qt::Key_Return);
+      menuSeen = ChooseInOpenMenu(caption);
     });
     QTest::mouseClick(List().viewport(), Qt::RightButton, {}, Centre(row));
     EXPECT_TRUE(menuSeen);
@@ -80,7 +79,7 @@ TEST_F(PrintFit, TheRightClickSelectsAsAClickAndTheCorrectionMovesTheCreatedDocu
   TFakeSoffice office;
   ASSERT_FALSE(form->RzBitBtn1->Enabled());
 
-  ChooseFromMenu(5, 1, [](QWidget& dialog) { EnterCorrection(dialog, "1,5", "-0,5"); });
+  ChooseFromMenu(5, Correction, [](QWidget& dialog) { EnterCorrection(dialog, "1,5", "-0,5"); });
   EXPECT_EQ("KT5106", form->SelectedArticleCode());
   EXPECT_TRUE(form->RzBitBtn1->Enabled());
   EXPECT_EQ("Поправка печати — Office_Laser", dialogTitle);
@@ -96,7 +95,7 @@ TEST_F(PrintFit, TheRightClickSelectsAsAClickAndTheCorrectionMovesTheCreatedDocu
   EXPECT_TRUE(std::filesystem::exists(corrected)) << corrected;
 
   // Back to zero: the article's own template again.
-  ChooseFromMenu(5, 1, [](QWidget& dialog) { EnterCorrection(dialog, "0", "0"); });
+  ChooseFromMenu(5, Correction, [](QWidget& dialog) { EnterCorrection(dialog, "0", "0"); });
   EXPECT_TRUE(LoadCorrection("Office_Laser").IsZero());
   PressCreate();
   calls = office.WaitForCalls(2);
@@ -109,7 +108,7 @@ TEST_F(PrintFit, TheRightClickSelectsAsAClickAndTheCorrectionMovesTheCreatedDocu
 
 TEST_F(PrintFit, EscapeAndAnInvalidValueStoreNothing) {
   TFakePrinterQuery printer;  // no printer: the title says so
-  ChooseFromMenu(2, 1, [](QWidget& dialog) {
+  ChooseFromMenu(2, Correction, [](QWidget& dialog) {
     const QList<QLineEdit*> fields = dialog.findChildren<QLineEdit*>();
     ASSERT_EQ(2, fields.size());
     QTest::keyClicks(fields[0], "12");
@@ -126,7 +125,7 @@ TEST_F(PrintFit, EscapeAndAnInvalidValueStoreNothing) {
 TEST_F(PrintFit, TheTestSheetOpensADocument) {
   TFakePrinterQuery printer;
   TFakeSoffice office;
-  ChooseFromMenu(5, 0);
+  ChooseFromMenu(5, TestSheet);
   const auto calls = office.WaitForCalls(1);
   ASSERT_EQ(1u, calls.size());
   EXPECT_EQ("-n", calls[0].Argv.front());
@@ -138,7 +137,7 @@ TEST_F(PrintFit, TheTestSheetWithoutAnOfficeShowsTheCreateButtonsMessage) {
   TFakePrinterQuery printer;
   const std::string empty = MakeTemporaryDirectory("no-office");
   TScopedEnvironment path("PATH", empty);
-  ChooseFromMenu(5, 0);
+  ChooseFromMenu(5, TestSheet);
   ASSERT_EQ(1u, boxes.size()) << boxes.back().Text;
   EXPECT_EQ(
       "Не могу запустить MS Word\n"

@@ -99,10 +99,10 @@ stop_program
 # --- Without a window manager: the window closed (WM_DELETE_WINDOW) while the correction dialog is
 # open closes the dialog and ends the program.
 start_program
-# The list's context menu on row 1, then its second item.
+# The list's context menu on row 1, then its last item, the correction.
 xdotool mousemove 330 301 click 3
 if waitFor "$patience" bash -c "[ \$(xdotool search --onlyvisible --pid $programPid | wc -l) -ge 2 ]"; then
-  xdotool key Down Down Return
+  xdotool key End Return
   dialog_open() { xdotool search --onlyvisible --pid "$programPid" --name 'Поправка печати' >/dev/null 2>&1; }
   if waitFor "$patience" dialog_open; then
     "$destroyWindow" --close "$window" || fail "could not ask window $window to close"

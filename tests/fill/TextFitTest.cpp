@@ -78,8 +78,10 @@ TEST(TextFitTest, AutoSize) {
   EXPECT_EQ(overflow.HalfPoints, 32);
   EXPECT_FALSE(TextFits(Repeated("слово ", 500), area, SmallestHalfPoints));
 
+  // When no text fits, the smallest size cuts the least.
   const TTextFit none = fit({Repeated("слово ", 500)});
   EXPECT_EQ(none.Overflowing, (std::vector<std::size_t>{0}));
+  EXPECT_EQ(none.HalfPoints, SmallestHalfPoints);
 }
 
 TEST(TextFitTest, OverflowMessages) {

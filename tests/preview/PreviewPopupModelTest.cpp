@@ -88,6 +88,22 @@ void Play(TPreviewPopupModel& model, const std::vector<TStep>& steps, const std:
   }
 }
 
+// Where the popup must go once the pointer has rested at Rest on Screen.
+struct TPlacementCase {
+  const char* Name;
+  TRect Screen;
+  TPoint Rest;
+  TRect Expected;
+};
+
+// A model whose popup has just shown for the pointer resting at `rest`.
+TPreviewPopupModel ShownAfterRestAt(TPoint rest) {
+  TPreviewPopupModel model(Delays);
+  model.PointerMoved(0, rest, TTime(0));
+  model.Tick(TTime(700), true);
+  return model;
+}
+
 }  // namespace
 
 TEST(PreviewPopupModel, ShowsAndHidesAsEventsArrive) {
@@ -163,12 +179,7 @@ TEST(PreviewPopupModel, ShowsAndHidesAsEventsArrive) {
 
 TEST(PreviewPopupModel, PlacesThePopupBesideWherePointerRestedInsideTheScreen) {
   const TRect screen = Rect(0, 0, 1024, 768);
-  const struct {
-    const char* Name;
-    TRect Screen;
-    TPoint Rest;
-    TRect Expected;
-  } cases[] = {
+  const TPlacementCase cases[] = {
       {"below and right", screen, {300, 200}, Bounds(302, 220, 170, 260)},
       {"pushed left at the right edge", screen, {1000, 200}, Bounds(854, 220, 170, 260)},
       {"above near the bottom", screen, {300, 600}, Bounds(302, 336, 170, 260)},
@@ -191,9 +202,7 @@ TEST(PreviewPopupModel, PlacesThePopupBesideWherePointerRestedInsideTheScreen) {
        Bounds(0, 0, 170, 260)},
   };
   for (const auto& c : cases) {
-    TPreviewPopupModel model(Delays);
-    model.PointerMoved(0, c.Rest, TTime(0));
-    model.Tick(TTime(700), true);
+    TPreviewPopupModel model = ShownAfterRestAt(c.Rest);
     // The popup stays where it first showed while the pointer moves on in the entry.
     model.PointerMoved(0, TPoint{c.Rest.X + 7, c.Rest.Y + 1}, TTime(800));
     ASSERT_TRUE(model.Shown()) << c.Name;
@@ -221,10 +230,7 @@ TEST(PreviewPopupModel, KeepsOnALogicalScreenAndOffTheButtonAt144Dpi) {
       {{203, 183}, Bounds(58, 0, 338, 396)},
   };
   for (const auto& [rest, expected] : cases) {
-    TPreviewPopupModel model(Delays);
-    model.PointerMoved(0, rest, TTime(0));
-    model.Tick(TTime(700), true);
-    EXPECT_EQ(expected, model.Placement(338, 396, screen, button)) << rest.Y;
+    EXPECT_EQ(expected, ShownAfterRestAt(rest).Placement(338, 396, screen, button)) << rest.Y;
   }
 }
 
@@ -232,21 +238,14 @@ TEST(PreviewPopupModel, KeepsOnALogicalScreenAndOffTheButtonAt144Dpi) {
 TEST(PreviewPopupModel, KeepsOffTheButtonBesideTheList) {
   const TRect screen = Rect(0, 0, 1024, 768);
   const TRect button = Bounds(567, 451, 180, 73);
-  const struct {
-    const char* Name;
-    TRect Screen;
-    TPoint Rest;
-    TRect Expected;
-  } cases[] = {
+  const TPlacementCase cases[] = {
       {"moved left of the button", screen, {524, 379}, Bounds(397, 399, 170, 260)},
       {"above the pointer, moved left", screen, {524, 600}, Bounds(397, 336, 170, 260)},
       {"clear of the button already", screen, {300, 200}, Bounds(302, 220, 170, 260)},
       {"no room left of it on the screen", Rect(500, 0, 1524, 768), {524, 379}, Bounds(526, 399, 170, 260)},
   };
   for (const auto& c : cases) {
-    TPreviewPopupModel model(Delays);
-    model.PointerMoved(0, c.Rest, TTime(0));
-    model.Tick(TTime(700), true);
+    TPreviewPopupModel model = ShownAfterRestAt(c.Rest);
     const TRect placed = model.Placement(170, 260, c.Screen, button);
     EXPECT_EQ(c.Expected, placed) << c.Name;
     EXPECT_FALSE(placed.Contains(c.Rest)) << c.Name;

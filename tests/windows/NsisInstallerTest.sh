@@ -92,7 +92,9 @@ file -b "$program" | grep -q '^PE32+ executable (GUI) x86-64' || fail "TavreloPr
 [ -f "$folder/LICENSE.txt" ] || fail "no LICENSE.txt"
 grep -qx 'This software is based in part on the work of the Independent JPEG Group.' <(tr -d '\r' <"$folder/JPEG-NOTICE.txt") ||
   fail "no libjpeg notice"
-[ -f "$folder/libjpeg-turbo-LICENSE.txt" ] || fail "no libjpeg-turbo licence"
+for licence in libjpeg-turbo zlib minizip expat zint; do
+  [ -f "$folder/$licence-LICENSE.txt" ] || fail "no $licence licence"
+done
 
 expectReg DisplayName "REG_SZ TavreloPrint"
 expectReg DisplayVersion "REG_SZ $version"

@@ -9,19 +9,15 @@
 #include <oleacc.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
-#include "platform/gui/BitBtn.h"
-#include "platform/gui/CheckBox.h"
-#include "platform/gui/ComboBox.h"
-#include "platform/gui/Form.h"
-#include "platform/gui/Label.h"
-#include "platform/gui/Memo.h"
 #include "platform/gui/ModalForm.h"
 #include "platform/gui/win32/Win32NativePeer.h"
 #include "platform/gui/win32/Win32WidgetSet.h"
 #include "tests/support/BoxRecorder.h"
+#include "tests/support/InputControlsDialog.h"
 
 namespace {
 
@@ -48,47 +44,12 @@ struct TCtrlHeld {
   }
 };
 
-// The fill dialog's kind of layout: a labelled field of several lines, a check box, a labelled
-// drop-down list, OK and Cancel; the field has the focus when it opens.
+// The fill dialog's kind of layout on the Win32 widget set, made anew for each test.
 class Win32InputControls : public testing::Test {
  protected:
   void SetUp() override {
     SetWidgetSet(&FWidgetSet);
-    Dialog = std::make_unique<TModalForm>(nullptr);
-    Dialog->SetClientSize(320, 240);
-    TextLabel = new TLabel(Dialog.get());
-    Memo = new TMemo(Dialog.get());
-    Header = new TCheckBox(Dialog.get());
-    SheetLabel = new TLabel(Dialog.get());
-    Sheet = new TComboBox(Dialog.get());
-    Ok = new TBitBtn(Dialog.get());
-    Cancel = new TBitBtn(Dialog.get());
-    for (TControl* control : std::initializer_list<TControl*>{TextLabel, Memo, Header, SheetLabel, Sheet, Ok, Cancel})
-      control->SetParent(Dialog.get());
-    TextLabel->SetBounds(10, 10, 200, 16);
-    TextLabel->SetCaption("Текст на этикетке");
-    Memo->SetBounds(10, 30, 300, 80);
-    Memo->SetAccessibleLabel(TextLabel);
-    Header->SetBounds(10, 120, 300, 20);
-    Header->SetCaption("Первая строка — названия столбцов");
-    SheetLabel->SetBounds(10, 152, 60, 16);
-    SheetLabel->SetCaption("Лист");
-    Sheet->SetBounds(80, 150, 150, 24);
-    Sheet->SetAccessibleLabel(SheetLabel);
-    Sheet->SetItems({"Лист1", "Лист2", "Итоги"});
-    Ok->SetBounds(10, 200, 80, 25);
-    Cancel->SetBounds(100, 200, 80, 25);
-    int order = 0;
-    for (TControl* control : std::initializer_list<TControl*>{Memo, Header, Sheet, Ok, Cancel})
-      control->SetTabOrder(order++);
-    Ok->OnClick = [this] { Dialog->SetModalResult(TModalResult::Ok); };
-    Cancel->OnClick = [this] { Dialog->SetModalResult(TModalResult::Cancel); };
-    Dialog->SetDefaultButton(Ok);
-    Dialog->SetCancelButton(Cancel);
-    Dialog->OnShow = [this] { Memo->SetFocus(); };
-    Memo->OnChange = [this] { Heard.push_back("text"); };
-    Header->OnClick = [this] { Heard.push_back("click"); };
-    Sheet->OnChange = [this] { Heard.push_back("sheet " + Sheet->Text()); };
+    Dialog = std::make_unique<TInputControlsDialog>();
   }
   void TearDown() override {
     Dialog.reset();
@@ -97,7 +58,7 @@ class Win32InputControls : public testing::Test {
 
   // Runs the dialog; `user` acts from the first timer tick inside its modal loop.
   TModalResult Run(std::function<void()> user) {
-    const HWND window = static_cast<TWin32Peer&>(Dialog->Peer()).Window();
+    const HWND window = DialogWindow();
     SetPropW(window, L"TestUser", &user);
     SetTimer(window, 1, 10, [](HWND w, UINT, UINT_PTR id, DWORD) {
       KillTimer(w, id);
@@ -105,18 +66,12 @@ class Win32InputControls : public testing::Test {
       // A step that failed leaves the dialog open: end it so the test goes on.
       if (IsWindowVisible(w)) PostMessageW(w, WM_CLOSE, 0, 0);
     });
-    return Dialog->ShowModal();
+    return Dialog->Form.ShowModal();
   }
 
-  std::unique_ptr<TModalForm> Dialog;
-  TLabel* TextLabel;
-  TMemo* Memo;
-  TCheckBox* Header;
-  TLabel* SheetLabel;
-  TComboBox* Sheet;
-  TBitBtn* Ok;
-  TBitBtn* Cancel;
-  std::vector<std::string> Heard;
+  HWND DialogWindow() const { return static_cast<TWin32Peer&>(Dialog->Form.Peer()).Window(); }
+
+  std::unique_ptr<TInputControlsDialog> Dialog;
 
  private:
   TWin32WidgetSet FWidgetSet;
@@ -124,7 +79,7 @@ class Win32InputControls : public testing::Test {
 };
 
 TEST_F(Win32InputControls, TheMemoTypesLinesAndLeavesCtrlReturnAndEscapeToTheDialog) {
-  const HWND edit = NativeOf(*Memo);
+  const HWND edit = NativeOf(*Dialog->Memo);
   EXPECT_TRUE(GetWindowLongW(edit, GWL_STYLE) & ES_MULTILINE);
   EXPECT_TRUE(GetWindowLongW(edit, GWL_STYLE) & WS_VSCROLL);
   EXPECT_EQ(TModalResult::Ok, Run([&] {
@@ -133,36 +88,36 @@ TEST_F(Win32InputControls, TheMemoTypesLinesAndLeavesCtrlReturnAndEscapeToTheDia
               Key(edit, VK_RETURN);
               Type(edit, L"\r");
               Type(edit, L"x");
-              EXPECT_TRUE(IsWindowVisible(static_cast<TWin32Peer&>(Dialog->Peer()).Window()));
+              EXPECT_TRUE(IsWindowVisible(DialogWindow()));
               TCtrlHeld ctrl;
               SendMessageW(edit, WM_KEYDOWN, VK_RETURN, 0);
               Type(edit, L"\n");
             }));
-  EXPECT_EQ("Кофе\nx", Memo->Text());
+  EXPECT_EQ("Кофе\nx", Dialog->Memo->Text());
   wchar_t shown[32] = L"";
   GetWindowTextW(edit, shown, 32);
   EXPECT_EQ(std::wstring(L"Кофе\r\nx"), shown);
-  EXPECT_FALSE(Heard.empty());
-  EXPECT_EQ(std::vector<std::string>(Heard.size(), "text"), Heard);
+  EXPECT_FALSE(Dialog->Heard.empty());
+  EXPECT_EQ(std::vector<std::string>(Dialog->Heard.size(), "text"), Dialog->Heard);
 
   EXPECT_EQ(TModalResult::Cancel, Run([&] {
               Type(edit, L"\t");
               Key(edit, VK_ESCAPE);
             }));
-  EXPECT_EQ("Кофе\nx", Memo->Text()) << "Escape and a tab character typed nothing";
+  EXPECT_EQ("Кофе\nx", Dialog->Memo->Text()) << "Escape and a tab character typed nothing";
 }
 
 TEST_F(Win32InputControls, TheMemosCaretCountsCodePointsAndInsertionTypesThere) {
-  Memo->SetText("\xF0\x9F\x98\x80" "a\nb");
-  Memo->SetCaretPosition(3);
-  EXPECT_EQ(3, Memo->CaretPosition());
+  Dialog->Memo->SetText("\xF0\x9F\x98\x80" "a\nb");
+  Dialog->Memo->SetCaretPosition(3);
+  EXPECT_EQ(3, Dialog->Memo->CaretPosition());
   DWORD start = 0, end = 0;
-  SendMessageW(NativeOf(*Memo), EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+  SendMessageW(NativeOf(*Dialog->Memo), EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
   EXPECT_EQ(5u, end) << "two units of the emoji, a, CR, LF";
-  Memo->InsertAtCaret("{Цена}\n");
-  EXPECT_EQ("\xF0\x9F\x98\x80" "a\n{Цена}\nb", Memo->Text());
-  EXPECT_EQ(10, Memo->CaretPosition());
-  EXPECT_EQ(3, SendMessageW(NativeOf(*Memo), EM_GETLINECOUNT, 0, 0));
+  Dialog->Memo->InsertAtCaret("{Цена}\n");
+  EXPECT_EQ("\xF0\x9F\x98\x80" "a\n{Цена}\nb", Dialog->Memo->Text());
+  EXPECT_EQ(10, Dialog->Memo->CaretPosition());
+  EXPECT_EQ(3, SendMessageW(NativeOf(*Dialog->Memo), EM_GETLINECOUNT, 0, 0));
 }
 
 TEST_F(Win32InputControls, TabGoesThroughTheControlsAndSpaceTogglesTheCheckBox) {
@@ -172,46 +127,47 @@ TEST_F(Win32InputControls, TabGoesThroughTheControlsAndSpaceTogglesTheCheckBox) 
               Key(GetFocus(), VK_TAB);
               visited.push_back(GetFocus());
               Key(GetFocus(), VK_SPACE);
-              EXPECT_TRUE(Header->Checked());
+              EXPECT_TRUE(Dialog->Header->Checked());
               Key(GetFocus(), VK_SPACE);
               Key(GetFocus(), VK_SPACE);
               Key(GetFocus(), VK_TAB);
               visited.push_back(GetFocus());
-              Key(NativeOf(*Header), VK_RETURN);
+              Key(NativeOf(*Dialog->Header), VK_RETURN);
             }));
-  EXPECT_EQ((std::vector<HWND>{NativeOf(*Memo), NativeOf(*Header), NativeOf(*Sheet)}), visited);
-  EXPECT_TRUE(Header->Checked());
-  EXPECT_EQ((std::vector<std::string>{"click", "click", "click"}), Heard);
-  EXPECT_EQ("", Memo->Text());
+  EXPECT_EQ((std::vector<HWND>{NativeOf(*Dialog->Memo), NativeOf(*Dialog->Header), NativeOf(*Dialog->Sheet)}),
+            visited);
+  EXPECT_TRUE(Dialog->Header->Checked());
+  EXPECT_EQ((std::vector<std::string>{"click", "click", "click"}), Dialog->Heard);
+  EXPECT_EQ("", Dialog->Memo->Text());
 }
 
 TEST_F(Win32InputControls, KeysChooseInTheDropDownListAndReturnReachesTheDialogOnceItIsClosed) {
-  const HWND combo = NativeOf(*Sheet);
+  const HWND combo = NativeOf(*Dialog->Sheet);
   EXPECT_EQ(TModalResult::Ok, Run([&] {
-              Sheet->SetFocus();
+              Dialog->Sheet->SetFocus();
               Key(combo, VK_DOWN);
-              EXPECT_EQ(0, Sheet->ItemIndex());
+              EXPECT_EQ(0, Dialog->Sheet->ItemIndex());
               Key(combo, VK_DOWN);
-              EXPECT_EQ("Лист2", Sheet->Text());
+              EXPECT_EQ("Лист2", Dialog->Sheet->Text());
               Type(combo, L"И");
-              EXPECT_EQ("Итоги", Sheet->Text());
+              EXPECT_EQ("Итоги", Dialog->Sheet->Text());
               // Alt+Down opens the list; Return closes it, and the dialog stays.
               SendMessageW(combo, WM_SYSKEYDOWN, VK_DOWN, 1 << 29);
               EXPECT_TRUE(SendMessageW(combo, CB_GETDROPPEDSTATE, 0, 0));
               Key(combo, VK_UP);
               Key(combo, VK_RETURN);
               EXPECT_FALSE(SendMessageW(combo, CB_GETDROPPEDSTATE, 0, 0));
-              EXPECT_EQ("Лист2", Sheet->Text());
-              EXPECT_TRUE(IsWindowVisible(static_cast<TWin32Peer&>(Dialog->Peer()).Window()));
+              EXPECT_EQ("Лист2", Dialog->Sheet->Text());
+              EXPECT_TRUE(IsWindowVisible(DialogWindow()));
               Key(combo, VK_RETURN);
             }));
-  ASSERT_GE(Heard.size(), 4u);
+  ASSERT_GE(Dialog->Heard.size(), 4u);
   EXPECT_EQ((std::vector<std::string>{"sheet Лист1", "sheet Лист2", "sheet Итоги"}),
-            std::vector<std::string>(Heard.begin(), Heard.begin() + 3));
-  EXPECT_EQ("sheet Лист2", Heard.back());
-  EXPECT_EQ("Лист2", Sheet->Text());
+            std::vector<std::string>(Dialog->Heard.begin(), Dialog->Heard.begin() + 3));
+  EXPECT_EQ("sheet Лист2", Dialog->Heard.back());
+  EXPECT_EQ("Лист2", Dialog->Sheet->Text());
 
-  Sheet->SetItems({"Сводка", "Лист2"});
+  Dialog->Sheet->SetItems({"Сводка", "Лист2"});
   EXPECT_EQ(2, SendMessageW(combo, CB_GETCOUNT, 0, 0));
   EXPECT_EQ(1, SendMessageW(combo, CB_GETCURSEL, 0, 0));
 }
@@ -257,32 +213,32 @@ TRead ReadObject(HWND window) {
 
 TEST_F(Win32InputControls, MsaaReadsTheirRolesNamesChecksAndValues) {
   CoInitialize(nullptr);
-  Dialog->Show();
-  Memo->SetText("Кофе\n{Сорт}");
-  Sheet->SetItemIndex(1);
+  Dialog->Form.Show();
+  Dialog->Memo->SetText("Кофе\n{Сорт}");
+  Dialog->Sheet->SetItemIndex(1);
 
-  const TRead memo = ReadObject(NativeOf(*Memo));
+  const TRead memo = ReadObject(NativeOf(*Dialog->Memo));
   EXPECT_EQ(ROLE_SYSTEM_TEXT, memo.Role);
   EXPECT_EQ(L"Текст на этикетке", memo.Name);
   EXPECT_EQ(L"Кофе\n{Сорт}", memo.Value);
 
-  TRead box = ReadObject(NativeOf(*Header));
+  TRead box = ReadObject(NativeOf(*Dialog->Header));
   EXPECT_EQ(ROLE_SYSTEM_CHECKBUTTON, box.Role);
   EXPECT_EQ(L"Первая строка — названия столбцов", box.Name);
   EXPECT_FALSE(box.State & STATE_SYSTEM_CHECKED);
-  Header->SetChecked(true);
-  box = ReadObject(NativeOf(*Header));
+  Dialog->Header->SetChecked(true);
+  box = ReadObject(NativeOf(*Dialog->Header));
   EXPECT_TRUE(box.State & STATE_SYSTEM_CHECKED);
 
-  const TRead combo = ReadObject(NativeOf(*Sheet));
+  const TRead combo = ReadObject(NativeOf(*Dialog->Sheet));
   EXPECT_EQ(ROLE_SYSTEM_COMBOBOX, combo.Role);
   EXPECT_EQ(L"Лист", combo.Name);
   EXPECT_EQ(L"Лист2", combo.Value);
 
-  Header->SetEnabled(false);
-  EXPECT_FALSE(IsWindowEnabled(NativeOf(*Header)));
-  EXPECT_TRUE(ReadObject(NativeOf(*Header)).State & STATE_SYSTEM_UNAVAILABLE);
-  Dialog->Hide();
+  Dialog->Header->SetEnabled(false);
+  EXPECT_FALSE(IsWindowEnabled(NativeOf(*Dialog->Header)));
+  EXPECT_TRUE(ReadObject(NativeOf(*Dialog->Header)).State & STATE_SYSTEM_UNAVAILABLE);
+  Dialog->Form.Hide();
   CoUninitialize();
 }
 

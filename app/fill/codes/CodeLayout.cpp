@@ -64,9 +64,9 @@ struct TAvailable {
 } // namespace
 
 TCodeLayout CodeLayoutFor(const TLabelArticle& label, TSymbology symbology, TCodePlace place, int symbolModules,
-                          double textRoomMm) {
+                          double textRoomMm, double sideMarginMm) {
   const TStandard standard = StandardOf(symbology);
-  const double roomWidth = std::max(0.0, label.WidthHundredthsMm / 100.0 - 2 * LabelTextMarginMm);
+  const double roomWidth = std::max(0.0, label.WidthHundredthsMm / 100.0 - 2 * sideMarginMm);
   const double roomHeight = std::max(0.0, label.HeightHundredthsMm / 100.0 - 2 * LabelTextMarginMm);
   const TAvailable available{std::max(0.0, roomWidth - (place == TCodePlace::LeftOfText ? textRoomMm : 0)),
                              std::max(0.0, roomHeight - (place == TCodePlace::BelowText ? textRoomMm : 0))};

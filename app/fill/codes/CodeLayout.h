@@ -37,5 +37,6 @@ struct TCodeLayout {
 
 // `symbolModules`: the symbol's width in modules without quiet zones (TSymbol::Width). `textRoomMm`:
 // how much of the label the text keeps beside or above the code, 0 for a label with no text.
+// `sideMarginMm`: what the label keeps free at its left and right (a document's cell its padding).
 TCodeLayout CodeLayoutFor(const TLabelArticle& label, TSymbology symbology, TCodePlace place, int symbolModules,
-                          double textRoomMm);
+                          double textRoomMm, double sideMarginMm = LabelTextMarginMm);

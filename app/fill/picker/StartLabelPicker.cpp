@@ -54,6 +54,7 @@ void TStartLabelPicker::Paint(TPaintCanvas& canvas) {
     const TRect inside = Rect(box.Left + 1, box.Top + 1, box.Right - 1, box.Bottom - 1);
     if (label < FStart) canvas.FillRect(inside, StartLabelUsedColor);
     if (label == FStart) canvas.FillRect(inside, StartLabelStartColor);
+    if (label >= FStart && PaintContent) PaintContent(canvas, inside, label, label == FStart);
     canvas.FrameRect(box, StartLabelOutlineColor);
   }
   // The start's outline is drawn last, twice as thick, so its shared lines show it too.

@@ -38,6 +38,9 @@ class TStartLabelPicker : public TControl {
   void NewSheet();
 
   std::function<void()> OnChange;
+  // Draws what a label from the start on will hold, inside its box; `onStart` for the start
+  // label, which is drawn in StartLabelStartColor. Unset, the labels stay blank.
+  std::function<void(TPaintCanvas& canvas, const TRect& box, int label, bool onStart)> PaintContent;
 
   // Where the sheet is drawn within the picker now.
   TStartLabelLayout Layout() const;

@@ -6,6 +6,7 @@
 #include "app/MillimetreText.h"
 #include "app/fill/FillError.h"
 #include "app/fill/FillSummary.h"
+#include "app/fill/TextFit.h"
 #include "app/fill/ListFile.h"
 #include "app/fill/ui/ListReading.h"
 #include "app/fill/picker/StartLabelLayout.h"
@@ -18,6 +19,7 @@
 #include "platform/gui/Label.h"
 #include "platform/gui/Memo.h"
 #include "platform/gui/OpenFileRequest.h"
+#include "platform/gui/PaintCanvas.h"
 #include "platform/gui/PopupMenu.h"
 #include "platform/gui/Timer.h"
 #include "platform/gui/WidgetSet.h"
@@ -26,6 +28,8 @@
 namespace {
 
 const TColor ProblemColor = RGB(192, 0, 0);
+const TColor PreviewTextColor = RGB(48, 48, 48);
+const TColor PreviewOnStartColor = RGB(255, 255, 255);
 constexpr int DialogWidth = 640;
 constexpr int DialogHeight = 524;
 constexpr int Margin = 12;
@@ -37,9 +41,9 @@ constexpr int ButtonHeight = 27;
 
 // A typed path is read once the typing rests this long.
 constexpr int TypingRestMs = 500;
-constexpr int ReadingPollMs = 100;
+constexpr int PollMs = 100;
 // A reading that takes longer than this shows how far it is.
-constexpr int ReadingQuietTicks = 1000 / ReadingPollMs;
+constexpr int ReadingQuietTicks = 1000 / PollMs;
 
 const char* const Alignments[] = {"по левому краю", "по центру"};
 constexpr int SmallestPoints = 6;
@@ -104,6 +108,7 @@ TFillDialog::TFillDialog(TComponent* owner, const TLabelArticle& article, const 
   DataEdit->SetAccessibleLabel(DataLabel);
   ChooseButton = button("ChooseButton", "Выбрать…", Margin + LeftWidth - 84, 190, 84);
   ReadLine = label("ReadLine", "", Margin, 222, LeftWidth - 92);
+  ReadLine->Hide();
   DataEdit->SetAccessibleDescriber(ReadLine);
   StopReadingButton = button("StopReadingButton", "Прервать", Margin + LeftWidth - 84, 218, 84);
   StopReadingButton->Hide();
@@ -132,6 +137,9 @@ TFillDialog::TFillDialog(TComponent* owner, const TLabelArticle& article, const 
   StartLabel = label("StartLabel", "Начать с этикетки", RightLeft, 12, RightWidth);
   Picker = place(new TStartLabelPicker(this, article), "Picker", RightLeft, 32, RightWidth, 330);
   Picker->SetAccessibleLabel(StartLabel);
+  Picker->PaintContent = [this](TPaintCanvas& canvas, const TRect& box, int label, bool onStart) {
+    PaintLabelPreview(canvas, box, label, onStart);
+  };
   StartLine = label("StartLine", "", RightLeft, 370, RightWidth);
   NewSheetButton = button("NewSheetButton", "Новый лист", RightLeft, 394, 110);
 
@@ -142,8 +150,10 @@ TFillDialog::TFillDialog(TComponent* owner, const TLabelArticle& article, const 
   ProblemLine->SetAccessibleRole(TAccessibleRole::Alert);
   ProblemLine->Hide();
   SummaryLine = label("SummaryLine", "", Margin, 468, DialogWidth - 2 * Margin);
-  CreateButton = button("CreateButton", "Создать", DialogWidth - 2 * (88 + Margin), DialogHeight - 39, 88);
-  CancelButton = button("CancelButton", "Отмена", DialogWidth - (88 + Margin), DialogHeight - 39, 88);
+  // On an even top, as every other button here: at a scale of 1,5 an odd one falls between screen
+  // pixels and loses its top line.
+  CreateButton = button("CreateButton", "Создать", DialogWidth - 2 * (88 + Margin), DialogHeight - 40, 88);
+  CancelButton = button("CancelButton", "Отмена", DialogWidth - (88 + Margin), DialogHeight - 40, 88);
   SetDefaultButton(CreateButton);
   SetCancelButton(CancelButton);
 
@@ -155,17 +165,19 @@ TFillDialog::TFillDialog(TComponent* owner, const TLabelArticle& article, const 
                                         CancelButton})
     control->SetTabOrder(order++);
 
-  FReadingTimer = new TTimer(this);
-  FReadingTimer->SetEnabled(false);
-  FReadingTimer->SetInterval(ReadingPollMs);
-  FReadingTimer->OnTimer = [this] { FollowReading(); };
+  FPollTimer = new TTimer(this);
+  FPollTimer->SetEnabled(false);
+  FPollTimer->SetInterval(PollMs);
+  FPollTimer->OnTimer = [this] {
+    FollowReading();
+    FollowChecking();
+  };
   FTypingTimer = new TTimer(this);
   FTypingTimer->SetEnabled(false);
   FTypingTimer->SetInterval(TypingRestMs);
   FTypingTimer->OnTimer = [this] {
     FTypingTimer->SetEnabled(false);
-    const std::string path = PathOf(DataEdit->Text());
-    if (!path.empty()) StartReading(std::make_unique<TListReading>(std::filesystem::u8path(path)));
+    ReadNamedFile();
   };
 
   // What was remembered, before the handlers: the program's own settings are no change of the user's.
@@ -189,12 +201,18 @@ TFillDialog::TFillDialog(TComponent* owner, const TLabelArticle& article, const 
     DataEdit->SetFocus();
   };
   HeaderCheck->OnClick = [this] {
-    TakeRecords();
-    Changed();
+    if (FFile)
+      StartReading({.Path = {},
+                    .File = FFile,
+                    .Sheet = static_cast<std::size_t>(std::max(SheetCombo->ItemIndex(), 0)),
+                    .FirstRowNamesColumns = HeaderCheck->Checked()});
   };
   SheetCombo->OnChange = [this] {
     if (FFile && SheetCombo->ItemIndex() >= 0)
-      StartReading(std::make_unique<TListReading>(FFile, static_cast<std::size_t>(SheetCombo->ItemIndex())));
+      StartReading({.Path = {},
+                    .File = FFile,
+                    .Sheet = static_cast<std::size_t>(SheetCombo->ItemIndex()),
+                    .FirstRowNamesColumns = std::nullopt});
   };
   CopiesEdit->OnChange = [this] {
     if (!FRecords) FCountTyped = true;
@@ -219,8 +237,7 @@ TFillDialog::TFillDialog(TComponent* owner, const TLabelArticle& article, const 
   CreateButton->OnClick = [this] { CreateClick(); };
   CancelButton->OnClick = [this] { SetModalResult(TModalResult::Cancel); };
 
-  if (!PathOf(memory.DataFile).empty())
-    StartReading(std::make_unique<TListReading>(std::filesystem::u8path(PathOf(memory.DataFile))));
+  ReadNamedFile();
   UpdateSummary();
   if (!memoryProblem.empty()) ShowProblem("Сохранённые настройки не прочитаны: " + memoryProblem + ".");
   OnShow = [this] { TextMemo->SetFocus(); };
@@ -239,7 +256,7 @@ TFillMemory TFillDialog::Memory() const {
   memory.FontSizePoints = FontSizeCombo->ItemIndex() > 0
                               ? std::optional<int>(FontSizeCombo->ItemIndex() - 1 + SmallestPoints)
                               : std::nullopt;
-  if (FRows) memory.HeaderRow = HeaderCheck->Checked();
+  if (FFile) memory.HeaderRow = HeaderCheck->Checked();
   return memory;
 }
 
@@ -254,13 +271,14 @@ void TFillDialog::SetReadLine(const std::string& text, bool problem) {
   font.Color = problem ? ProblemColor : TFont().Color;
   ReadLine->SetFont(font);
   ReadLine->SetCaption(text);
+  // Empty, it would be a nameless thing for screen readers to stop at.
+  ReadLine->SetVisible(!text.empty());
   DataEdit->AccessibleDescriptionChanged();
 }
 
 void TFillDialog::DataPathChanged() {
   StopReading();
   FFile.reset();
-  FRows.reset();
   FRecords.reset();
   FDataProblem.clear();
   SetReadLine("", false);
@@ -285,24 +303,34 @@ void TFillDialog::ChooseClick() {
   DataEdit->SetText(*chosen);
   // Chosen, not typed: no need to wait for the typing to rest.
   FTypingTimer->SetEnabled(false);
-  StartReading(std::make_unique<TListReading>(std::filesystem::u8path(*chosen)));
+  ReadNamedFile();
   DataEdit->SetFocus();
 }
 
-void TFillDialog::StartReading(std::unique_ptr<TListReading> reading) {
+void TFillDialog::ReadNamedFile() {
+  const std::string path = PathOf(DataEdit->Text());
+  if (path.empty()) return;
+  // The remembered choice of the remembered file, else what the reading sees.
+  StartReading({.Path = std::filesystem::u8path(path),
+                .File = nullptr,
+                .Sheet = 0,
+                .FirstRowNamesColumns = path == FRemembered.DataFile ? FRemembered.HeaderRow : std::nullopt});
+}
+
+void TFillDialog::StartReading(const TListReading::TRequest& request) {
   StopReading();
-  FReading = std::move(reading);
+  FReading = std::make_unique<TListReading>(request);
   FReadingTicks = 0;
   FDataProblem.clear();
   FRecords.reset();
-  FReadingTimer->SetEnabled(true);
+  UpdatePolling();
   UpdateSummary();
 }
 
 void TFillDialog::StopReading() {
   if (!FReading) return;
   FReading.reset();
-  FReadingTimer->SetEnabled(false);
+  UpdatePolling();
   if (StopReadingButton->Focused()) DataEdit->SetFocus();
   StopReadingButton->Hide();
 }
@@ -318,50 +346,25 @@ void TFillDialog::FollowReading() {
     return;
   }
   StopReading();
-  if (!outcome->Error.empty()) {
-    FFile.reset();
-    FRows.reset();
-    FDataProblem = outcome->Error;
-    SetReadLine(outcome->Error, true);
-    ShowProblem(outcome->Error);
-    ShowDataMode();
-    Changed();
-    return;
-  }
-  const bool sameFile = FFile == outcome->File;
+  const bool sameFile = FFile && FFile == outcome->File;
   FFile = outcome->File;
-  FRows = std::move(outcome->Rows);
-  if (!sameFile) {
-    std::vector<std::string> sheets = FFile->Sheets;
-    SheetCombo->SetItems(sheets);
+  FRecords = outcome->Records;
+  FDataProblem = outcome->Error;
+  if (FFile && !sameFile) {
+    SheetCombo->SetItems(FFile->Sheets);
     SheetCombo->SetItemIndex(static_cast<int>(outcome->Sheet));
-    // The remembered choice of the remembered file, else what the reading saw.
-    const bool remembered = FRemembered.HeaderRow && PathOf(DataEdit->Text()) == FRemembered.DataFile;
-    HeaderCheck->SetChecked(remembered ? *FRemembered.HeaderRow : FRows->FirstRowNamesColumns);
   }
-  TakeRecords();
-  ShowProblem("");
-  Changed();
-}
-
-void TFillDialog::TakeRecords() {
-  if (!FRows || !FFile) return;
-  try {
-    FRecords = std::make_shared<const TRecordList>(RecordsFrom(*FRows, HeaderCheck->Checked(), FFile->Name));
-    FDataProblem.clear();
-    const std::size_t records = FRecords->Records.size();
-    const std::size_t columns = FRecords->Columns.size();
-    SetReadLine(RussianCount(static_cast<long long>(records), "запись", "записи", "записей") + ", " +
-                    RussianCount(static_cast<long long>(columns), "столбец", "столбца", "столбцов") + "; " +
-                    FRows->HowRead,
+  HeaderCheck->SetChecked(outcome->FirstRowNamesColumns);
+  if (FRecords)
+    SetReadLine(RussianCount(static_cast<long long>(FRecords->Records.size()), "запись", "записи", "записей") + ", " +
+                    RussianCount(static_cast<long long>(FRecords->Columns.size()), "столбец", "столбца", "столбцов") +
+                    "; " + outcome->HowRead,
                 false);
-  } catch (const TListError& error) {
-    FRecords.reset();
-    FDataProblem = error.what();
-    SetReadLine(error.what(), true);
-    ShowProblem(error.what());
-  }
+  else
+    SetReadLine(FDataProblem, true);
   ShowDataMode();
+  Changed();
+  ShowProblem(FDataProblem);
 }
 
 void TFillDialog::ShowDataMode() {
@@ -404,6 +407,29 @@ void TFillDialog::UpdateStartLine() {
   }
 }
 
+void TFillDialog::PaintLabelPreview(TPaintCanvas& canvas, const TRect& box, int label, bool onStart) const {
+  if (!FPreview) return;
+  const std::optional<std::size_t> record = FPreview->Plan.RecordOn(0, label);
+  if (!record) return;
+  // A thumbnail: small type, the lines as the label starts them, cut at the label's edges.
+  TFont font;
+  font.Name = "Arial";
+  font.Height = -std::clamp(box.Height() / 5, 6, 9);
+  font.Color = onStart ? PreviewOnStartColor : PreviewTextColor;
+  const TRect room = Rect(box.Left + 2, box.Top + 1, box.Right - 2, box.Bottom - 1);
+  const std::string text = FPreview->TextOf(*record);
+  if (FPreview->Style.Centred) {
+    canvas.TextOut(room, text, font, tfCentredWrap);
+    return;
+  }
+  int top = room.Top;
+  for (const std::string_view line : TextLines(text)) {
+    if (top - font.Height > room.Bottom) break;
+    canvas.TextOut(Rect(room.Left, top, room.Right, room.Bottom), std::string(line), font, tfSingleLine);
+    top -= font.Height;
+  }
+}
+
 void TFillDialog::InsertFieldClick() {
   if (!FRecords) return;
   FieldMenu->Clear();
@@ -442,12 +468,26 @@ TFillChoices TFillDialog::Choices() const {
   return choices;
 }
 
+void TFillDialog::Refuse(const std::string& why) {
+  // Said once, in the line screen readers announce.
+  SummaryLine->SetCaption("");
+  ShowProblem(why);
+}
+
+void TFillDialog::UpdatePolling() { FPollTimer->SetEnabled(FReading || FChecking); }
+
 void TFillDialog::Changed() {
   FWarned = false;
+  // A checking of other choices is of no use, and what was said of them is no longer true.
+  FChecking.reset();
+  UpdatePolling();
+  ShowProblem("");
   UpdateSummary();
 }
 
 void TFillDialog::UpdateSummary() {
+  FPreview.reset();
+  Picker->Invalidate();
   if (FReading) {
     SummaryLine->SetCaption("Данные читаются…");
     return;
@@ -461,7 +501,8 @@ void TFillDialog::UpdateSummary() {
     return;
   }
   try {
-    SummaryLine->SetCaption(PlanFill(FArticle, Choices()).Summary);
+    FPreview = PlanFill(FArticle, Choices());
+    SummaryLine->SetCaption(FPreview->Summary);
   } catch (const TFillError& error) {
     SummaryLine->SetCaption(error.what());
   }
@@ -483,20 +524,33 @@ void TFillDialog::CreateClick() {
     DataEdit->SetFocus();
     return;
   }
-  std::optional<TFillJob> job;
+  if (FChecking) return;
   try {
-    job = MakeFillJob(FArticle, Choices());
+    FChecking = std::make_unique<TJobChecking>(FArticle, Choices());
   } catch (const TFillError& error) {
-    ShowProblem(error.what());
+    Refuse(error.what());
     return;
   }
-  if (!job->Warnings.empty() && !FWarned) {
+  UpdatePolling();
+}
+
+void TFillDialog::FollowChecking() {
+  if (!FChecking) return;
+  std::optional<TJobChecking::TOutcome> outcome = FChecking->TakeOutcome();
+  if (!outcome) return;
+  FChecking.reset();
+  UpdatePolling();
+  if (!outcome->Job) {
+    Refuse(outcome->Error);
+    return;
+  }
+  if (!outcome->Job->Warnings.empty() && !FWarned) {
     std::string text;
-    for (const std::string& warning : job->Warnings) text += warning + " ";
+    for (const std::string& warning : outcome->Job->Warnings) text += warning + " ";
     ShowProblem(text + "Нажмите «Создать» ещё раз, чтобы создать документ всё равно.");
     FWarned = true;
     return;
   }
-  FJob = std::make_shared<const TFillJob>(std::move(*job));
+  FJob = outcome->Job;
   SetModalResult(TModalResult::Ok);
 }

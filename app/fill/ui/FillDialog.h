@@ -1,8 +1,9 @@
 // The fill dialog: the text on the labels, the data file its fields come from, the copies, the
 // start label on the sheet, the alignment and the size, and what the fill will make. The data file
 // is read off the window thread, with its progress shown and a cancel, once it is chosen or a
-// typed path rests for a moment. «Создать» (also Ctrl+Enter) checks everything and closes the
-// dialog with the job; texts cut by their labels are said first, and a second press goes on.
+// typed path rests for a moment. «Создать» (also Ctrl+Enter) checks everything, also off the
+// window thread, and closes the dialog with the job; texts cut by their labels are said first, and
+// a second press goes on.
 #pragma once
 
 #include <memory>
@@ -12,6 +13,8 @@
 #include "app/Catalogue.h"
 #include "app/fill/FillJob.h"
 #include "app/fill/picker/FillMemory.h"
+#include "app/fill/ui/JobChecking.h"
+#include "app/fill/ui/ListReading.h"
 #include "platform/gui/ModalForm.h"
 
 class TBitBtn;
@@ -19,12 +22,10 @@ class TCheckBox;
 class TComboBox;
 class TEdit;
 class TLabel;
-class TListReading;
 class TMemo;
 class TPopupMenu;
 class TStartLabelPicker;
 class TTimer;
-struct TListFile;
 
 // «Заполнение этикеток — KT5106 (105 x 48 мм, 12 шт. на листе)».
 std::string FillDialogCaption(const TLabelArticle& article);
@@ -77,31 +78,38 @@ class TFillDialog : public TModalForm {
   void ChooseClick();
   void InsertFieldClick();
   void DataPathChanged();
-  void StartReading(std::unique_ptr<TListReading> reading);
+  void StartReading(const TListReading::TRequest& request);
+  // The file named in the data field, from the start.
+  void ReadNamedFile();
   void FollowReading();
   void StopReading();
-  // The records from the rows read, the first taken for names or not as the check box says.
-  void TakeRecords();
+  void FollowChecking();
+  // The poll runs exactly while a reading or a checking does.
+  void UpdatePolling();
   // The controls that depend on whether there are data and which columns they have.
   void ShowDataMode();
   // Any choice changed: the summary is made again and a warning given must be given again.
   void Changed();
   void UpdateSummary();
   void UpdateStartLine();
+  // The first sheet's labels in the picker, from the plan the summary was made of.
+  void PaintLabelPreview(TPaintCanvas& canvas, const TRect& box, int label, bool onStart) const;
   TFillChoices Choices() const;
   // Shown anew each time, so that screen readers read it again; empty hides it.
   void ShowProblem(const std::string& text);
   void SetReadLine(const std::string& text, bool problem);
+  // «Создать» makes nothing of these choices, for `why`.
+  void Refuse(const std::string& why);
 
   const TLabelArticle& FArticle;
   TFillMemory FRemembered;
   std::unique_ptr<TListReading> FReading;
   // The reading started long enough ago that its progress is shown.
   int FReadingTicks = 0;
-  TTimer* FReadingTimer;
+  std::unique_ptr<TJobChecking> FChecking;
+  TTimer* FPollTimer;
   TTimer* FTypingTimer;
   std::shared_ptr<const TListFile> FFile;
-  std::optional<TListRows> FRows;
   std::shared_ptr<const TRecordList> FRecords;
   // Why the data file could not be used, while it cannot.
   std::string FDataProblem;
@@ -110,4 +118,6 @@ class TFillDialog : public TModalForm {
   // The warnings of this state of the choices were shown: the next press goes on.
   bool FWarned = false;
   std::shared_ptr<const TFillJob> FJob;
+  // The plan of the choices as they stand, while they make one.
+  std::optional<TFillJob> FPreview;
 };

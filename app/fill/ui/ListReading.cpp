@@ -2,11 +2,7 @@
 
 #include <new>
 
-TListReading::TListReading(std::filesystem::path path)
-    : FThread([this, path = std::move(path)] { Run(path, nullptr, 0); }) {}
-
-TListReading::TListReading(std::shared_ptr<const TListFile> file, std::size_t sheet)
-    : FThread([this, file = std::move(file), sheet] { Run({}, file, sheet); }) {}
+TListReading::TListReading(TRequest request) : FThread([this, request = std::move(request)] { Run(request); }) {}
 
 TListReading::~TListReading() {
   Cancel();
@@ -20,9 +16,10 @@ std::optional<TListReading::TOutcome> TListReading::TakeOutcome() {
   return outcome;
 }
 
-void TListReading::Run(std::filesystem::path path, std::shared_ptr<const TListFile> file, std::size_t sheet) {
+void TListReading::Run(TRequest request) {
   TOutcome outcome;
-  outcome.Sheet = sheet;
+  outcome.Sheet = request.Sheet;
+  std::shared_ptr<const TListFile> file = request.File;
   // A fresh file's loading is the first fifth of the way.
   const double loadShare = file ? 0 : 0.2;
   const auto progress = [this](double from, double share) {
@@ -32,15 +29,19 @@ void TListReading::Run(std::filesystem::path path, std::shared_ptr<const TListFi
     };
   };
   try {
-    if (!file) file = std::make_shared<const TListFile>(LoadListFile(path, progress(0, loadShare)));
+    if (!file) file = std::make_shared<const TListFile>(LoadListFile(request.Path, progress(0, loadShare)));
     outcome.File = file;
-    outcome.Rows = ReadListRows(*file, sheet, progress(loadShare, 1 - loadShare));
+    TListRows rows = ReadListRows(*file, request.Sheet, progress(loadShare, 1 - loadShare));
+    outcome.FirstRowNamesColumns = request.FirstRowNamesColumns.value_or(rows.FirstRowNamesColumns);
+    outcome.HowRead = rows.HowRead;
+    if (FCancelled) return;
+    outcome.Records = std::make_shared<const TRecordList>(RecordsFrom(rows, outcome.FirstRowNamesColumns, file->Name));
   } catch (const TListCancelled&) {
     return;
   } catch (const TListError& error) {
     outcome.Error = error.what();
   } catch (const std::bad_alloc&) {
-    outcome.Error = "Файл «" + (file ? file->Name : ListFileName(path)) + "» слишком велик: не хватает памяти.";
+    outcome.Error = "Файл «" + (file ? file->Name : ListFileName(request.Path)) + "» слишком велик: не хватает памяти.";
   }
   FDone = 1;
   const std::lock_guard lock(FMutex);

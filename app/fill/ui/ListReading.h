@@ -1,10 +1,10 @@
-// A data file read off the window thread: its bytes and sheets once, then the rows of one sheet,
-// while the window asks now and then how far it is, and may cancel. The window polls; nothing
-// here calls it back, so a reading may outlive the dialog that started it.
+// A data file read off the window thread into records: its bytes and sheets once, then the rows
+// of one sheet made records, the first row taken for the columns' names as asked or as the file
+// suggests. The window asks now and then how far it is, and may cancel; nothing here calls it
+// back, so a reading may outlive the dialog that started it.
 #pragma once
 
 #include <atomic>
-#include <exception>
 #include <filesystem>
 #include <memory>
 #include <mutex>
@@ -16,21 +16,30 @@
 
 class TListReading {
  public:
-  // Loads the file at `path`, then reads the rows of its first sheet.
-  explicit TListReading(std::filesystem::path path);
-  // Reads the rows of sheet `sheet` of a file already loaded.
-  TListReading(std::shared_ptr<const TListFile> file, std::size_t sheet);
+  struct TRequest {
+    // The file to load, unless `File` holds it loaded already.
+    std::filesystem::path Path;
+    std::shared_ptr<const TListFile> File;
+    std::size_t Sheet = 0;
+    // Whether the first row names the columns; none: as the reader guesses.
+    std::optional<bool> FirstRowNamesColumns;
+  };
+  struct TOutcome {
+    std::shared_ptr<const TListFile> File;  // none when the file could not be loaded
+    std::size_t Sheet = 0;
+    bool FirstRowNamesColumns = false;
+    std::shared_ptr<const TRecordList> Records;  // none on an error
+    // How the file was read («кодировка Windows-1251, разделитель «;»»), or the error: one
+    // Russian line naming the file and the place.
+    std::string HowRead;
+    std::string Error;
+  };
+
+  explicit TListReading(TRequest request);
   // Cancels a reading still running and waits for it to stop.
   ~TListReading();
   TListReading(const TListReading&) = delete;
   TListReading& operator=(const TListReading&) = delete;
-
-  struct TOutcome {
-    std::shared_ptr<const TListFile> File;  // none when the file could not be read
-    std::size_t Sheet = 0;
-    std::optional<TListRows> Rows;          // none on an error
-    std::string Error;                      // one Russian line, empty without one
-  };
 
   // From 0 to 1.
   double Done() const { return FDone.load(); }
@@ -39,7 +48,7 @@ class TListReading {
   void Cancel() { FCancelled = true; }
 
  private:
-  void Run(std::filesystem::path path, std::shared_ptr<const TListFile> file, std::size_t sheet);
+  void Run(TRequest request);
 
   std::atomic<double> FDone{0};
   std::atomic<bool> FCancelled{false};

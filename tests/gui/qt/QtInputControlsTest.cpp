@@ -23,61 +23,16 @@
 #include <vector>
 
 #include "platform/gui/Application.h"
-#include "platform/gui/BitBtn.h"
-#include "platform/gui/CheckBox.h"
-#include "platform/gui/ComboBox.h"
-#include "platform/gui/Label.h"
-#include "platform/gui/Memo.h"
 #include "platform/gui/ModalForm.h"
 #include "platform/gui/qt/QtPeer.h"
+#include "tests/support/InputControlsDialog.h"
 
 namespace {
 
 constexpr int Patience = 60000;
 
-// A dialog as the fill dialog lays one out: a labelled field of several lines, a check box, a
-// labelled drop-down list, OK and Cancel; the field has the focus when it opens.
-struct TInputDialog {
-  TModalForm Form{nullptr};
-  TLabel* TextLabel = new TLabel(&Form);
-  TMemo* Memo = new TMemo(&Form);
-  TCheckBox* Header = new TCheckBox(&Form);
-  TLabel* SheetLabel = new TLabel(&Form);
-  TComboBox* Sheet = new TComboBox(&Form);
-  TBitBtn* Ok = new TBitBtn(&Form);
-  TBitBtn* Cancel = new TBitBtn(&Form);
-  std::vector<std::string> Heard;
-
-  TInputDialog() {
-    Form.SetClientSize(320, 240);
-    for (TControl* control : std::initializer_list<TControl*>{TextLabel, Memo, Header, SheetLabel, Sheet, Ok, Cancel})
-      control->SetParent(&Form);
-    TextLabel->SetBounds(10, 10, 200, 16);
-    TextLabel->SetCaption("Текст на этикетке");
-    Memo->SetBounds(10, 30, 300, 80);
-    Memo->SetAccessibleLabel(TextLabel);
-    Header->SetBounds(10, 120, 300, 20);
-    Header->SetCaption("Первая строка — названия столбцов");
-    SheetLabel->SetBounds(10, 152, 60, 16);
-    SheetLabel->SetCaption("Лист");
-    Sheet->SetBounds(80, 150, 150, 24);
-    Sheet->SetAccessibleLabel(SheetLabel);
-    Sheet->SetItems({"Лист1", "Лист2", "Итоги"});
-    Ok->SetBounds(10, 200, 80, 25);
-    Cancel->SetBounds(100, 200, 80, 25);
-    int order = 0;
-    for (TControl* control : std::initializer_list<TControl*>{Memo, Header, Sheet, Ok, Cancel})
-      control->SetTabOrder(order++);
-    Ok->OnClick = [this] { Form.SetModalResult(TModalResult::Ok); };
-    Cancel->OnClick = [this] { Form.SetModalResult(TModalResult::Cancel); };
-    Form.SetDefaultButton(Ok);
-    Form.SetCancelButton(Cancel);
-    Form.OnShow = [this] { Memo->SetFocus(); };
-    Memo->OnChange = [this] { Heard.push_back("text"); };
-    Header->OnClick = [this] { Heard.push_back("click"); };
-    Sheet->OnChange = [this] { Heard.push_back("sheet " + Sheet->Text()); };
-  }
-
+// The fill dialog's kind of layout, run modally on Qt.
+struct TInputDialog : TInputControlsDialog {
   // Runs the dialog; `user` acts once it is the active modal window with the field focused.
   TModalResult Run(const std::function<void()>& user) {
     QTimer::singleShot(0, [&] {
