@@ -1,5 +1,7 @@
 #include "app/fill/FillJob.h"
 
+#include <stdexcept>
+
 #include "app/fill/FillError.h"
 #include "app/fill/FillSummary.h"
 #include "app/fill/FilledSheetsRtf.h"
@@ -19,6 +21,10 @@ std::string TFillJob::TextOf(std::size_t record) const {
   return Records ? Template.Fill(Records->Records[record]) : Template.Fill({});
 }
 
+std::string TFillJob::CodeValueOf(std::size_t record) const {
+  return Records && CodeColumn ? Records->Records[record][*CodeColumn] : CodeText;
+}
+
 TFillJob PlanFill(const TLabelArticle& article, const TFillChoices& choices) {
   const int perSheet = article.LabelsPerSheet;
   TFillJob job{.Article = &article,
@@ -27,10 +33,20 @@ TFillJob PlanFill(const TLabelArticle& article, const TFillChoices& choices) {
                .Plan = TFillPlan::SameText(perSheet, 1),
                .Style = TLabelTextStyle{.Centred = choices.Centred},
                .Summary = {},
-               .Warnings = {}};
+               .Warnings = {},
+               .Code = choices.Code,
+               .CodeColumn = choices.CodeColumn,
+               .CodeText = choices.CodeText,
+               .Maker = choices.Maker};
   if (Blank(choices.Text)) throw TFillError("Текст на этикетке пуст: напишите его или вставьте поля из данных.");
   if (choices.StartLabel < 1 || choices.StartLabel > perSheet)
     throw TFillError("Начать с этикетки: номер от 1 до " + std::to_string(perSheet) + ".");
+  if (choices.Code && !choices.Maker) throw std::logic_error("a code without its symbol maker");
+  if (choices.Code && choices.Records &&
+      (!choices.CodeColumn || *choices.CodeColumn >= choices.Records->Columns.size()))
+    throw TFillError("Штрихкод: выберите столбец, из которого он берётся.");
+  if (choices.Code && !choices.Records && Blank(choices.CodeText))
+    throw TFillError("Штрихкод: напишите, что он кодирует.");
   if (!choices.Records) {
     if (choices.Labels && (*choices.Labels < 1 || *choices.Labels > MaxSameTextLabels))
       throw TFillError("Сколько этикеток: число от 1 до " + std::to_string(MaxSameTextLabels) + ".");
@@ -58,7 +74,18 @@ TFillJob MakeFillJob(const TLabelArticle& article, const TFillChoices& choices) 
   TFillJob job = PlanFill(article, choices);
   const std::size_t texts = job.Records ? job.Records->Records.size() : 1;
   const auto text = [&job](std::size_t i) { return job.TextOf(i); };
-  const TLabelTextArea area = LabelTextAreaOf(article);
+  TLabelTextArea area = LabelTextAreaOf(article);
+  if (job.Code) {
+    const TFillCodeCheck check = CheckFillCodes(article, *job.Code, texts,
+                                                [&job](std::size_t i) { return job.CodeValueOf(i); }, *job.Maker);
+    if (!check.Errors.empty()) {
+      std::string errors;
+      for (const std::string& error : check.Errors) errors += (errors.empty() ? "" : " ") + error;
+      throw TFillError(errors);
+    }
+    if (!check.Warning.empty()) job.Warnings.push_back(check.Warning);
+    area = check.TextArea;
+  }
   std::vector<std::size_t> overflowing;
   if (choices.FontSizePoints) {
     job.Style.HalfPoints = *choices.FontSizePoints * 2;
@@ -79,6 +106,11 @@ TFillJob MakeFillJob(const TLabelArticle& article, const TFillChoices& choices) 
 }
 
 void WriteFillDocument(std::ostream& out, const TFillJob& job, const TPrintCorrection& correction) {
+  std::optional<TFillCodes> codes;
+  if (job.Code)
+    codes = TFillCodes{.Code = *job.Code,
+                       .Value = [&job](std::size_t record) { return job.CodeValueOf(record); },
+                       .Maker = job.Maker};
   WriteFilledSheets(out, *job.Article, correction, job.Style, job.Plan,
-                    [&job](std::size_t record) { return job.TextOf(record); });
+                    [&job](std::size_t record) { return job.TextOf(record); }, codes ? &*codes : nullptr);
 }

@@ -15,6 +15,7 @@
 #include "app/PrintCorrection.h"
 #include "app/fill/FieldTemplate.h"
 #include "app/fill/FillPlan.h"
+#include "app/fill/codes/FillCodes.h"
 #include "app/fill/lists/RecordList.h"
 
 struct TFillChoices {
@@ -30,6 +31,13 @@ struct TFillChoices {
   bool Centred = false;
   // None: the largest size at which every text fits.
   std::optional<int> FontSizePoints;
+  // The code on every label; none without one.
+  std::optional<TFillCode> Code;
+  // Its value: with records, the column that holds each one's; without, this text on every label.
+  std::optional<std::size_t> CodeColumn;
+  std::string CodeText;
+  // Who draws the codes' symbols; set with a code.
+  const TSymbolMaker* Maker = nullptr;
 };
 
 struct TFillJob {
@@ -43,7 +51,14 @@ struct TFillJob {
   // What the user may go on despite: the texts cut by their labels.
   std::vector<std::string> Warnings;
 
+  // With a code: the value drawn and who draws it.
+  std::optional<TFillCode> Code;
+  std::optional<std::size_t> CodeColumn;
+  std::string CodeText;
+  const TSymbolMaker* Maker = nullptr;
+
   std::string TextOf(std::size_t record) const;
+  std::string CodeValueOf(std::size_t record) const;
 };
 
 // How many labels one fill may make without data: a thousand sheets of the largest.
@@ -52,7 +67,8 @@ inline constexpr long long MaxSameTextLabels = 99999;
 // The plan and its summary only, cheap enough for every keystroke; throws TFillError naming the
 // field or the record that is wrong.
 TFillJob PlanFill(const TLabelArticle& article, const TFillChoices& choices);
-// PlanFill with the text's size chosen and every text measured.
+// PlanFill with every record's code checked (a bad one named), the text's size chosen in the room the
+// code leaves, and every text measured.
 TFillJob MakeFillJob(const TLabelArticle& article, const TFillChoices& choices);
 
 // The document of the job as it prints on a printer with `correction`.

@@ -2,8 +2,9 @@
 // screen reader's user finds the controls (by their accessible names): the list's menu opens the
 // fill dialog for the right-clicked article; a text with fields, a typed path to a Windows-1251
 // list and the start label moved by arrows, then Ctrl+Enter, open exactly one document, whose
-// labels hold the records from the start on; the next fill proposes the next free label; Esc
-// writes and opens nothing, and so does a fill whose printer cannot be told.
+// labels hold the records from the start on; the next fill proposes the next free label; a code
+// chosen from a column goes on every filled label; Esc writes and opens nothing, and so does a fill
+// whose printer cannot be told.
 #include <gtest/gtest.h>
 
 #include <QAccessible>
@@ -181,6 +182,37 @@ TEST_F(Fill, EscapeWritesAndOpensNothing) {
   EXPECT_TRUE(CachedDocuments().empty());
   // Nothing chosen is remembered either.
   EXPECT_FALSE(std::filesystem::exists(directory + "/config/TavreloPrint"));
+  EXPECT_TRUE(boxes.empty());
+}
+
+// A QR code from a column, chosen by the keyboard in the closed lists: one code on each filled
+// label, none on the others.
+TEST_F(Fill, TheKeyboardPutsACodeFromAColumnOnEveryFilledLabel) {
+  TFakeSoffice office;
+  FillFromMenu(5, [&](QWidget&) {
+    Type("{Название}");
+    ASSERT_TRUE(TabTo("Данные"));
+    Type(goods);
+    EXPECT_TRUE(QTest::qWaitFor([] { return !FocusedText(QAccessible::Description).empty(); }, PatienceMs));
+    ASSERT_TRUE(TabTo("Штрихкод"));
+    for (int i = 0; i < 3; ++i) Press(Qt::Key_Down);
+    EXPECT_EQ(FocusedText(QAccessible::Value), "QR-код");
+    ASSERT_TRUE(TabTo("из столбца"));
+    Press(Qt::Key_Down);
+    Press(Qt::Key_Down);
+    EXPECT_EQ(FocusedText(QAccessible::Value), "Цена");
+    Press(Qt::Key_Return, Qt::ControlModifier);
+  });
+  const auto calls = office.WaitForCalls(1);
+  ASSERT_EQ(calls.size(), 1u);
+  ASSERT_EQ(calls[0].Argv.size(), 2u);
+  std::ostringstream rtf;
+  rtf << std::ifstream(calls[0].Argv[1], std::ios::binary).rdbuf();
+  std::size_t pictures = 0;
+  for (std::size_t at = rtf.str().find("\\wmetafile8"); at != std::string::npos;
+       at = rtf.str().find("\\wmetafile8", at + 1))
+    ++pictures;
+  EXPECT_EQ(pictures, 2u) << "one code for each of the two records";
   EXPECT_TRUE(boxes.empty());
 }
 

@@ -12,6 +12,7 @@
 
 #include "app/fill/FillError.h"
 #include "app/fill/TextFit.h"
+#include "tests/fill/codes/FakeSymbolMaker.h"
 
 namespace {
 
@@ -299,3 +300,65 @@ TEST(FillJobTest, TextsCutByTheirLabelsAreNamedAndMoreThanThreeCounted) {
 }
 
 }  // namespace
+
+TEST(FillJobTest, CodesAreCheckedBeforeAnythingIsWrittenAndLeaveTheTextItsRoom) {
+  const TFakeSymbolMaker maker;
+  const auto withCode = [&](TSymbology symbology, std::shared_ptr<const TRecordList> records) {
+    TFillChoices choices = WithGoods("{Название}");
+    choices.Records = std::move(records);
+    choices.Code = TFillCode{.Symbology = symbology, .Place = TCodePlace::BelowText};
+    choices.CodeColumn = 1;
+    choices.Maker = &maker;
+    return choices;
+  };
+  const auto codes = [](std::vector<std::string> values) {
+    std::vector<std::vector<std::string>> records;
+    for (std::string& value : values) records.push_back({"Товар", std::move(value)});
+    return List({"Название", "Код"}, std::move(records));
+  };
+
+  // Every bad record is named in one refusal; nothing is planned of it.
+  try {
+    MakeFillJob(KT5106(), withCode(TSymbology::Ean13, codes({"4607001234562", "4,60701E+12", "123"})));
+    ADD_FAILURE() << "bad codes accepted";
+  } catch (const TFillError& error) {
+    const std::string what = error.what();
+    EXPECT_NE(what.find("Запись 2"), std::string::npos) << what;
+    EXPECT_NE(what.find("Запись 3"), std::string::npos) << what;
+    EXPECT_EQ(what.find("Запись 1"), std::string::npos) << what;
+  }
+  EXPECT_THROW(MakeFillJob(KT5106(), withCode(TSymbology::Code128, codes({"Чай"}))), TFillError);
+
+  // A code with no column, or no value without data, is refused by the cheap plan already.
+  TFillChoices noColumn = withCode(TSymbology::Qr, codes({"x"}));
+  noColumn.CodeColumn.reset();
+  EXPECT_THROW(PlanFill(KT5106(), noColumn), TFillError);
+  TFillChoices noValue = SameText("Акция");
+  noValue.Code = TFillCode{.Symbology = TSymbology::Qr, .Place = TCodePlace::LeftOfText};
+  noValue.Maker = &maker;
+  EXPECT_THROW(PlanFill(KT5106(), noValue), TFillError);
+
+  // Good codes: each label's value from its record, and the text sized in what the code leaves.
+  const TFillJob plain = MakeFillJob(KT5106(), WithGoods("{Название}\n{Название}\n{Название}\n{Название}"));
+  TFillChoices good = withCode(TSymbology::Ean13, codes({"460700123456", "4607001234562"}));
+  good.Text = "{Название}\n{Название}\n{Название}\n{Название}";
+  const TFillJob coded = MakeFillJob(KT5106(), good);
+  EXPECT_EQ(coded.CodeValueOf(1), "4607001234562");
+  EXPECT_LT(coded.Style.HalfPoints, plain.Style.HalfPoints);
+
+  // The same text without data carries the one typed value on every label.
+  noValue.CodeText = "https://example.org";
+  EXPECT_EQ(MakeFillJob(KT5106(), noValue).CodeValueOf(0), "https://example.org");
+}
+
+TEST(FillJobTest, ACodeBelowItsStandardIsAWarningTheUserMayGoOnFrom) {
+  const TFakeSymbolMaker maker;
+  TFillChoices choices = SameText("Цена");
+  choices.Code = TFillCode{.Symbology = TSymbology::Ean13, .Place = TCodePlace::BelowText};
+  choices.CodeText = "4607001234562";
+  choices.Maker = &maker;
+  const TFillJob small = MakeFillJob(*FindArticle("KT5119"), choices);  // 38 x 21,2 mm
+  ASSERT_FALSE(small.Warnings.empty());
+  EXPECT_NE(small.Warnings.front().find("сканер может не прочитать"), std::string::npos) << small.Warnings.front();
+  EXPECT_TRUE(MakeFillJob(KT5106(), choices).Warnings.empty());
+}

@@ -1,6 +1,8 @@
 #include "app/fill/picker/FillMemory.h"
 
+#include <algorithm>
 #include <charconv>
+#include <iterator>
 #include <map>
 
 #include "platform/settings/SettingsStore.h"
@@ -12,6 +14,9 @@ const TSettingsSection FillSection{"параметры заполнения", "f
 
 // The entry's first field, so an older or foreign value is told apart.
 const std::string Version = "v=1";
+
+// By TFillCodeKind.
+const char* const CodeKindNames[] = {"none", "ean13", "code128", "qr"};
 
 bool Escapes(unsigned char c) { return c <= ' ' || c == 0x7F || c == '%' || c == ';' || c == '='; }
 
@@ -40,6 +45,10 @@ std::string FillMemoryText(const TFillMemory& memory) {
   field("align", memory.Alignment == TFillAlignment::Centre ? "centre" : "left");
   field("size", memory.FontSizePoints ? std::to_string(*memory.FontSizePoints) : "auto");
   field("header", memory.HeaderRow ? (*memory.HeaderRow ? "yes" : "no") : "detect");
+  field("code", CodeKindNames[static_cast<int>(memory.Code)]);
+  field("codecol", memory.CodeColumn);
+  field("codetext", memory.CodeText);
+  field("codeplace", memory.CodeLeftOfText ? "left" : "below");
   return out;
 }
 
@@ -88,6 +97,17 @@ std::optional<TFillMemory> ParseFillMemoryText(const std::string& text) {
   if (const std::string& header = fields["header"]; header == "yes" || header == "no")
     memory.HeaderRow = header == "yes";
   else if (!header.empty() && header != "detect")
+    return std::nullopt;
+  if (const std::string& code = fields["code"]; !code.empty()) {
+    const auto known = std::find(std::begin(CodeKindNames), std::end(CodeKindNames), code);
+    if (known == std::end(CodeKindNames)) return std::nullopt;
+    memory.Code = static_cast<TFillCodeKind>(known - std::begin(CodeKindNames));
+  }
+  memory.CodeColumn = fields["codecol"];
+  memory.CodeText = fields["codetext"];
+  if (const std::string& place = fields["codeplace"]; place == "left")
+    memory.CodeLeftOfText = true;
+  else if (!place.empty() && place != "below")
     return std::nullopt;
   return memory;
 }

@@ -8,6 +8,7 @@
 #include <string>
 
 enum class TFillAlignment { Left, Centre };
+enum class TFillCodeKind { None, Ean13, Code128, Qr };
 
 struct TFillMemory {
   // The first free label of the last sheet, from 1.
@@ -23,6 +24,11 @@ struct TFillMemory {
   std::optional<int> FontSizePoints;
   // Whether the file's first row names the columns; none: as the file's reading detects.
   std::optional<bool> HeaderRow;
+  TFillCodeKind Code = TFillCodeKind::None;
+  // The column a code's value comes from with a data file, the one value without.
+  std::string CodeColumn;
+  std::string CodeText;
+  bool CodeLeftOfText = false;
 
   bool operator==(const TFillMemory&) const = default;
 };

@@ -7,6 +7,8 @@
 #include "app/fill/FillError.h"
 #include "app/fill/FillSummary.h"
 #include "app/fill/TextFit.h"
+#include "app/fill/codes/CodeValue.h"
+#include "app/fill/codes/ZintSymbolMaker.h"
 #include "app/fill/ListFile.h"
 #include "app/fill/ui/ListReading.h"
 #include "app/fill/picker/StartLabelLayout.h"
@@ -30,13 +32,15 @@ namespace {
 const TColor ProblemColor = RGB(192, 0, 0);
 const TColor PreviewTextColor = RGB(48, 48, 48);
 const TColor PreviewOnStartColor = RGB(255, 255, 255);
-constexpr int DialogWidth = 640;
-constexpr int DialogHeight = 524;
+const TColor PreviewCodeBackColor = RGB(255, 255, 255);
+// Low enough for a 768-pixel screen at 150 %, title bar included.
+constexpr int DialogWidth = 672;
+constexpr int DialogHeight = 476;
 constexpr int Margin = 12;
-constexpr int LeftWidth = 360;
-constexpr int RightLeft = 392;
+constexpr int LeftWidth = 340;
+constexpr int RightLeft = 372;
 constexpr int RightWidth = DialogWidth - RightLeft - Margin;
-constexpr int FieldLeft = 170;
+constexpr int FieldLeft = 150;
 constexpr int ButtonHeight = 27;
 
 // A typed path is read once the typing rests this long.
@@ -46,6 +50,27 @@ constexpr int PollMs = 100;
 constexpr int ReadingQuietTicks = 1000 / PollMs;
 
 const char* const Alignments[] = {"по левому краю", "по центру"};
+// By TFillCodeKind.
+const char* const CodeKinds[] = {"нет", "EAN-13", "Code 128", "QR-код"};
+const char* const CodePlaces[] = {"под текстом", "слева от текста"};
+constexpr int CodeFieldLeft = RightLeft + 84;
+constexpr int CodeFieldWidth = DialogWidth - Margin - CodeFieldLeft;
+
+const TSymbolMaker& SymbolMaker() {
+  static const TZintSymbolMaker maker;
+  return maker;
+}
+
+TSymbology SymbologyOf(TFillCodeKind kind) {
+  switch (kind) {
+    case TFillCodeKind::Ean13:
+      return TSymbology::Ean13;
+    case TFillCodeKind::Code128:
+      return TSymbology::Code128;
+    default:
+      return TSymbology::Qr;
+  }
+}
 constexpr int SmallestPoints = 6;
 constexpr int LargestPoints = 28;
 
@@ -96,60 +121,71 @@ TFillDialog::TFillDialog(TComponent* owner, const TLabelArticle& article, const 
     return made;
   };
 
-  TextLabel = label("TextLabel", "Текст на этикетке", Margin, 12, LeftWidth);
-  TextMemo = place(new TMemo(this), "TextMemo", Margin, 32, LeftWidth, 96);
+  TextLabel = label("TextLabel", "Текст на этикетке", Margin, 10, LeftWidth);
+  TextMemo = place(new TMemo(this), "TextMemo", Margin, 28, LeftWidth, 76);
   TextMemo->SetAccessibleLabel(TextLabel);
-  InsertFieldButton = button("InsertFieldButton", "Вставить поле", Margin, 134, 130);
+  InsertFieldButton = button("InsertFieldButton", "Вставить поле", Margin, 110, 130);
   FieldMenu = new TPopupMenu(this);
   FieldMenu->SetName("FieldMenu");
 
-  DataLabel = label("DataLabel", "Данные", Margin, 172, LeftWidth);
-  DataEdit = place(new TEdit(this), "DataEdit", Margin, 192, LeftWidth - 92, 23);
+  DataLabel = label("DataLabel", "Данные", Margin, 146, LeftWidth);
+  DataEdit = place(new TEdit(this), "DataEdit", Margin, 164, LeftWidth - 92, 23);
   DataEdit->SetAccessibleLabel(DataLabel);
-  ChooseButton = button("ChooseButton", "Выбрать…", Margin + LeftWidth - 84, 190, 84);
-  ReadLine = label("ReadLine", "", Margin, 222, LeftWidth - 92);
+  ChooseButton = button("ChooseButton", "Выбрать…", Margin + LeftWidth - 84, 162, 84);
+  ReadLine = label("ReadLine", "", Margin, 193, LeftWidth - 92);
   ReadLine->Hide();
   DataEdit->SetAccessibleDescriber(ReadLine);
-  StopReadingButton = button("StopReadingButton", "Прервать", Margin + LeftWidth - 84, 218, 84);
+  StopReadingButton = button("StopReadingButton", "Прервать", Margin + LeftWidth - 84, 189, 84);
   StopReadingButton->Hide();
-  HeaderCheck = place(new TCheckBox(this), "HeaderCheck", Margin, 246, LeftWidth, 20);
+  HeaderCheck = place(new TCheckBox(this), "HeaderCheck", Margin, 216, LeftWidth, 20);
   HeaderCheck->SetCaption("Первая строка — названия столбцов");
-  SheetLabel = label("SheetLabel", "Лист", Margin, 276, FieldLeft - 2 * Margin);
-  SheetCombo = combo("SheetCombo", SheetLabel, FieldLeft, 272, Margin + LeftWidth - FieldLeft);
+  SheetLabel = label("SheetLabel", "Лист", Margin, 246, FieldLeft - 2 * Margin);
+  SheetCombo = combo("SheetCombo", SheetLabel, FieldLeft, 242, Margin + LeftWidth - FieldLeft);
 
-  CopiesLabel = label("CopiesLabel", "Копий каждой записи", Margin, 310, FieldLeft - 2 * Margin);
-  CopiesEdit = place(new TEdit(this), "CopiesEdit", FieldLeft, 306, 64, 23);
+  CopiesLabel = label("CopiesLabel", "Копий каждой записи", Margin, 278, FieldLeft - 2 * Margin);
+  CopiesEdit = place(new TEdit(this), "CopiesEdit", FieldLeft, 274, 64, 23);
   CopiesEdit->SetAccessibleLabel(CopiesLabel);
-  CountColumnCheck = place(new TCheckBox(this), "CountColumnCheck", FieldLeft + 76, 307, 110, 20);
+  CountColumnCheck = place(new TCheckBox(this), "CountColumnCheck", FieldLeft + 76, 275, 110, 20);
   CountColumnCheck->SetCaption("из столбца");
-  CountColumnCombo = combo("CountColumnCombo", nullptr, FieldLeft, 336, Margin + LeftWidth - FieldLeft);
+  CountColumnCombo = combo("CountColumnCombo", nullptr, FieldLeft, 302, Margin + LeftWidth - FieldLeft);
   CountColumnCombo->SetAccessibleName("Столбец с числом копий");
 
-  AlignmentLabel = label("AlignmentLabel", "Выравнивание", Margin, 376, FieldLeft - 2 * Margin);
-  AlignmentCombo = combo("AlignmentCombo", AlignmentLabel, FieldLeft, 372, Margin + LeftWidth - FieldLeft);
+  AlignmentLabel = label("AlignmentLabel", "Выравнивание", Margin, 340, FieldLeft - 2 * Margin);
+  AlignmentCombo = combo("AlignmentCombo", AlignmentLabel, FieldLeft, 336, Margin + LeftWidth - FieldLeft);
   AlignmentCombo->SetItems({Alignments[0], Alignments[1]});
-  FontSizeLabel = label("FontSizeLabel", "Размер шрифта", Margin, 410, FieldLeft - 2 * Margin);
-  FontSizeCombo = combo("FontSizeCombo", FontSizeLabel, FieldLeft, 406, 90);
+  FontSizeLabel = label("FontSizeLabel", "Размер шрифта", Margin, 372, FieldLeft - 2 * Margin);
+  FontSizeCombo = combo("FontSizeCombo", FontSizeLabel, FieldLeft, 368, 90);
   std::vector<std::string> sizes{"авто"};
   for (int points = SmallestPoints; points <= LargestPoints; ++points) sizes.push_back(std::to_string(points));
   FontSizeCombo->SetItems(sizes);
 
-  StartLabel = label("StartLabel", "Начать с этикетки", RightLeft, 12, RightWidth);
-  Picker = place(new TStartLabelPicker(this, article), "Picker", RightLeft, 32, RightWidth, 330);
+  StartLabel = label("StartLabel", "Начать с этикетки", RightLeft, 10, RightWidth);
+  Picker = place(new TStartLabelPicker(this, article), "Picker", RightLeft, 28, RightWidth, 218);
   Picker->SetAccessibleLabel(StartLabel);
   Picker->PaintContent = [this](TPaintCanvas& canvas, const TRect& box, int label, bool onStart) {
     PaintLabelPreview(canvas, box, label, onStart);
   };
-  StartLine = label("StartLine", "", RightLeft, 370, RightWidth);
-  NewSheetButton = button("NewSheetButton", "Новый лист", RightLeft, 394, 110);
+  StartLine = label("StartLine", "", RightLeft, 253, RightWidth - 122);
+  NewSheetButton = button("NewSheetButton", "Новый лист", DialogWidth - Margin - 110, 250, 110);
 
-  ProblemLine = label("ProblemLine", "", Margin, 446, DialogWidth - 2 * Margin);
+  CodeLabel = label("CodeLabel", "Штрихкод", RightLeft, 298, CodeFieldLeft - RightLeft - 4);
+  CodeCombo = combo("CodeCombo", CodeLabel, CodeFieldLeft, 294, CodeFieldWidth);
+  CodeCombo->SetItems({CodeKinds[0], CodeKinds[1], CodeKinds[2], CodeKinds[3]});
+  CodeSourceLabel = label("CodeSourceLabel", "значение", RightLeft, 330, CodeFieldLeft - RightLeft - 4);
+  CodeColumnCombo = combo("CodeColumnCombo", CodeSourceLabel, CodeFieldLeft, 326, CodeFieldWidth);
+  CodeTextEdit = place(new TEdit(this), "CodeTextEdit", CodeFieldLeft, 326, CodeFieldWidth, 23);
+  CodeTextEdit->SetAccessibleLabel(CodeSourceLabel);
+  CodePlaceLabel = label("CodePlaceLabel", "Место", RightLeft, 362, CodeFieldLeft - RightLeft - 4);
+  CodePlaceCombo = combo("CodePlaceCombo", CodePlaceLabel, CodeFieldLeft, 358, CodeFieldWidth);
+  CodePlaceCombo->SetItems({CodePlaces[0], CodePlaces[1]});
+
+  ProblemLine = label("ProblemLine", "", Margin, 400, DialogWidth - 2 * Margin);
   TFont problemFont = ProblemLine->Font();
   problemFont.Color = ProblemColor;
   ProblemLine->SetFont(problemFont);
   ProblemLine->SetAccessibleRole(TAccessibleRole::Alert);
   ProblemLine->Hide();
-  SummaryLine = label("SummaryLine", "", Margin, 468, DialogWidth - 2 * Margin);
+  SummaryLine = label("SummaryLine", "", Margin, 420, DialogWidth - 2 * Margin);
   // On an even top, as every other button here: at a scale of 1,5 an odd one falls between screen
   // pixels and loses its top line.
   CreateButton = button("CreateButton", "Создать", DialogWidth - 2 * (88 + Margin), DialogHeight - 40, 88);
@@ -161,8 +197,8 @@ TFillDialog::TFillDialog(TComponent* owner, const TLabelArticle& article, const 
   for (TControl* control :
        std::initializer_list<TControl*>{TextMemo, InsertFieldButton, DataEdit, ChooseButton, StopReadingButton,
                                         HeaderCheck, SheetCombo, CopiesEdit, CountColumnCheck, CountColumnCombo,
-                                        AlignmentCombo, FontSizeCombo, Picker, NewSheetButton, CreateButton,
-                                        CancelButton})
+                                        AlignmentCombo, FontSizeCombo, Picker, NewSheetButton, CodeCombo,
+                                        CodeColumnCombo, CodeTextEdit, CodePlaceCombo, CreateButton, CancelButton})
     control->SetTabOrder(order++);
 
   FPollTimer = new TTimer(this);
@@ -187,6 +223,10 @@ TFillDialog::TFillDialog(TComponent* owner, const TLabelArticle& article, const 
   AlignmentCombo->SetItemIndex(memory.Alignment == TFillAlignment::Centre ? 1 : 0);
   FontSizeCombo->SetItemIndex(memory.FontSizePoints ? *memory.FontSizePoints - SmallestPoints + 1 : 0);
   Picker->SetStart(memory.NextLabel);
+  CodeCombo->SetItemIndex(static_cast<int>(memory.Code));
+  CodeTextEdit->SetText(memory.CodeText);
+  CodePlaceCombo->SetItemIndex(memory.CodeLeftOfText ? 1 : 0);
+  FCodePlaceChosen = memory.Code != TFillCodeKind::None;
   DataEdit->SetText(memory.DataFile);
   ShowDataMode();
   UpdateStartLine();
@@ -230,6 +270,19 @@ TFillDialog::TFillDialog(TComponent* owner, const TLabelArticle& article, const 
     UpdateStartLine();
     Changed();
   };
+  CodeCombo->OnChange = [this] {
+    // A QR code stands by custom left of the text, a bar code under it, until the user says otherwise.
+    if (!FCodePlaceChosen && CodeCombo->ItemIndex() > 0)
+      CodePlaceCombo->SetItemIndex(CodeCombo->ItemIndex() == static_cast<int>(TFillCodeKind::Qr) ? 1 : 0);
+    ShowCodeMode();
+    Changed();
+  };
+  CodeColumnCombo->OnChange = [this] { Changed(); };
+  CodeTextEdit->OnChange = [this] { Changed(); };
+  CodePlaceCombo->OnChange = [this] {
+    FCodePlaceChosen = true;
+    Changed();
+  };
   NewSheetButton->OnClick = [this] {
     Picker->NewSheet();
     Picker->SetFocus();
@@ -257,6 +310,10 @@ TFillMemory TFillDialog::Memory() const {
                               ? std::optional<int>(FontSizeCombo->ItemIndex() - 1 + SmallestPoints)
                               : std::nullopt;
   if (FFile) memory.HeaderRow = HeaderCheck->Checked();
+  memory.Code = static_cast<TFillCodeKind>(std::max(CodeCombo->ItemIndex(), 0));
+  if (FRecords) memory.CodeColumn = CodeColumnCombo->Text();
+  memory.CodeText = CodeTextEdit->Text();
+  memory.CodeLeftOfText = CodePlaceCombo->ItemIndex() == 1;
   return memory;
 }
 
@@ -395,7 +452,24 @@ void TFillDialog::ShowDataMode() {
     CountColumnCombo->SetItemIndex(known ? static_cast<int>(found - FRecords->Columns.begin()) : -1);
     CountColumnCheck->SetChecked(known && (chosen >= 0 ? CountColumnCheck->Checked() : true));
     CountColumnCombo->SetEnabled(CountColumnCheck->Checked());
+    const std::string codeColumn = CodeColumnCombo->ItemIndex() >= 0 ? CodeColumnCombo->Text() : FRemembered.CodeColumn;
+    CodeColumnCombo->SetItems(FRecords->Columns);
+    const auto codeFound = std::find(FRecords->Columns.begin(), FRecords->Columns.end(), codeColumn);
+    CodeColumnCombo->SetItemIndex(
+        codeFound != FRecords->Columns.end() ? static_cast<int>(codeFound - FRecords->Columns.begin()) : -1);
   }
+  ShowCodeMode();
+}
+
+void TFillDialog::ShowCodeMode() {
+  const bool code = CodeCombo->ItemIndex() > 0;
+  const bool withData = FRecords != nullptr;
+  CodeSourceLabel->SetCaption(withData ? "из столбца" : "значение");
+  CodeColumnCombo->SetVisible(withData);
+  CodeTextEdit->SetVisible(!withData);
+  CodeColumnCombo->SetEnabled(code);
+  CodeTextEdit->SetEnabled(code);
+  CodePlaceCombo->SetEnabled(code);
 }
 
 void TFillDialog::UpdateStartLine() {
@@ -404,6 +478,30 @@ void TFillDialog::UpdateStartLine() {
   if (!FRecords && !FCountTyped) {
     CopiesEdit->SetText(std::to_string(FArticle.LabelsPerSheet - Picker->Start() + 1));
     FCountTyped = false;
+  }
+}
+
+void TFillDialog::MakePreviewCodes() {
+  if (!FPreview->Code) return;
+  std::vector<int> labels;
+  std::vector<std::size_t> records;
+  for (int label = 1; label <= FArticle.LabelsPerSheet; ++label)
+    if (const auto record = FPreview->Plan.RecordOn(0, label)) {
+      labels.push_back(label);
+      records.push_back(*record);
+    }
+  const auto value = [this, &records](std::size_t i) { return FPreview->CodeValueOf(records[i]); };
+  // Laid out as the document lays the codes of these records out; a value that cannot be drawn is
+  // left out here and named at «Создать».
+  const TFillCodeCheck check = CheckFillCodes(FArticle, *FPreview->Code, records.size(), value, *FPreview->Maker);
+  for (std::size_t i = 0; i < records.size(); ++i) {
+    const TCodeValue checked = CheckCodeValue(FPreview->Code->Symbology, value(i), static_cast<int>(records[i] + 1));
+    if (!checked.Valid()) continue;
+    try {
+      FPreviewCodes[labels[i]] =
+          CodeDrawingOf(FPreview->Maker->Make(FPreview->Code->Symbology, checked.Value), check.Layout);
+    } catch (const TSymbolError&) {
+    }
   }
 }
 
@@ -416,7 +514,9 @@ void TFillDialog::PaintLabelPreview(TPaintCanvas& canvas, const TRect& box, int 
   font.Name = "Arial";
   font.Height = -std::clamp(box.Height() / 5, 6, 9);
   font.Color = onStart ? PreviewOnStartColor : PreviewTextColor;
-  const TRect room = Rect(box.Left + 2, box.Top + 1, box.Right - 2, box.Bottom - 1);
+  TRect room = Rect(box.Left + 2, box.Top + 1, box.Right - 2, box.Bottom - 1);
+  if (const auto code = FPreviewCodes.find(label); code != FPreviewCodes.end())
+    room = PaintCodePreview(canvas, box, code->second, FPreview->Code->Place, room);
   const std::string text = FPreview->TextOf(*record);
   if (FPreview->Style.Centred) {
     canvas.TextOut(room, text, font, tfCentredWrap);
@@ -430,6 +530,25 @@ void TFillDialog::PaintLabelPreview(TPaintCanvas& canvas, const TRect& box, int 
   }
 }
 
+TRect TFillDialog::PaintCodePreview(TPaintCanvas& canvas, const TRect& box, const TCodeDrawing& drawing,
+                                    TCodePlace place, const TRect& room) const {
+  // Pixels per code unit: the label's width on screen over its width on paper.
+  const double scale = box.Width() / (FArticle.WidthHundredthsMm / 100.0) * CodeUnitMm;
+  const int width = std::max(1, static_cast<int>(drawing.Width * scale));
+  const int height = std::max(1, static_cast<int>(drawing.Height * scale));
+  const int inset = static_cast<int>(TextInsetTwips / 1440.0 * 25.4 / CodeUnitMm * scale);
+  const int left = box.Left + inset;
+  const int top = place == TCodePlace::BelowText ? box.Bottom - height - 1 : box.Top + (box.Height() - height) / 2;
+  canvas.FillRect(Rect(left, top, left + width, top + height), PreviewCodeBackColor);
+  const auto x = [&](int units) { return left + static_cast<int>(units * scale); };
+  const auto y = [&](int units) { return top + static_cast<int>(units * scale); };
+  for (const TCodeBar& bar : drawing.Bars)
+    canvas.FillRect(Rect(x(bar.Left), y(bar.Top), std::max(x(bar.Right), x(bar.Left) + 1), std::max(y(bar.Bottom), y(bar.Top) + 1)),
+                    PreviewTextColor);
+  return place == TCodePlace::BelowText ? Rect(room.Left, room.Top, room.Right, top)
+                                        : Rect(left + width + 2, room.Top, room.Right, room.Bottom);
+}
+
 void TFillDialog::InsertFieldClick() {
   if (!FRecords) return;
   FieldMenu->Clear();
@@ -439,8 +558,10 @@ void TFillDialog::InsertFieldClick() {
       TextMemo->InsertAtCaret("{" + column + "}");
       inserted = true;
     });
+  // The text has the focus while the menu is open, so the focus comes back to it, where the user
+  // goes on typing around the field, also where the toolkit gives it back after the menu has gone.
+  TextMemo->SetFocus();
   FieldMenu->Popup(InsertFieldButton->Peer().ClientToScreen(TPoint{0, InsertFieldButton->Height()}));
-  // Once the menu has given the focus back: the user goes on typing around the field.
   if (inserted) TextMemo->SetFocus();
 }
 
@@ -451,6 +572,16 @@ TFillChoices TFillDialog::Choices() const {
   choices.StartLabel = Picker->Start();
   choices.Centred = AlignmentCombo->ItemIndex() == 1;
   if (FontSizeCombo->ItemIndex() > 0) choices.FontSizePoints = FontSizeCombo->ItemIndex() - 1 + SmallestPoints;
+  if (CodeCombo->ItemIndex() > 0) {
+    choices.Code = TFillCode{.Symbology = SymbologyOf(static_cast<TFillCodeKind>(CodeCombo->ItemIndex())),
+                             .Place = CodePlaceCombo->ItemIndex() == 1 ? TCodePlace::LeftOfText : TCodePlace::BelowText};
+    choices.Maker = &SymbolMaker();
+    if (FRecords)
+      choices.CodeColumn = CodeColumnCombo->ItemIndex() >= 0 ? static_cast<std::size_t>(CodeColumnCombo->ItemIndex())
+                                                              : FRecords->Columns.size();
+    else
+      choices.CodeText = CodeTextEdit->Text();
+  }
   const std::optional<long long> number = WholeNumber(CopiesEdit->Text());
   if (FRecords) {
     if (CountColumnCheck->Checked()) {
@@ -487,6 +618,7 @@ void TFillDialog::Changed() {
 
 void TFillDialog::UpdateSummary() {
   FPreview.reset();
+  FPreviewCodes.clear();
   Picker->Invalidate();
   if (FReading) {
     SummaryLine->SetCaption("Данные читаются…");
@@ -503,6 +635,7 @@ void TFillDialog::UpdateSummary() {
   try {
     FPreview = PlanFill(FArticle, Choices());
     SummaryLine->SetCaption(FPreview->Summary);
+    MakePreviewCodes();
   } catch (const TFillError& error) {
     SummaryLine->SetCaption(error.what());
   }

@@ -6,12 +6,14 @@
 // a second press goes on.
 #pragma once
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "app/Catalogue.h"
 #include "app/fill/FillJob.h"
+#include "app/fill/codes/CodePicture.h"
 #include "app/fill/picker/FillMemory.h"
 #include "app/fill/ui/JobChecking.h"
 #include "app/fill/ui/ListReading.h"
@@ -67,6 +69,13 @@ class TFillDialog : public TModalForm {
   TStartLabelPicker* Picker;
   TLabel* StartLine;
   TBitBtn* NewSheetButton;
+  TLabel* CodeLabel;
+  TComboBox* CodeCombo;
+  TLabel* CodeSourceLabel;
+  TComboBox* CodeColumnCombo;
+  TEdit* CodeTextEdit;
+  TLabel* CodePlaceLabel;
+  TComboBox* CodePlaceCombo;
   TLabel* ProblemLine;
   TLabel* SummaryLine;
   TBitBtn* CreateButton;
@@ -88,12 +97,19 @@ class TFillDialog : public TModalForm {
   void UpdatePolling();
   // The controls that depend on whether there are data and which columns they have.
   void ShowDataMode();
+  // The code's controls, as a code is chosen and as there are data or not.
+  void ShowCodeMode();
+  // The codes of the first sheet's labels, drawn for the picture.
+  void MakePreviewCodes();
   // Any choice changed: the summary is made again and a warning given must be given again.
   void Changed();
   void UpdateSummary();
   void UpdateStartLine();
   // The first sheet's labels in the picker, from the plan the summary was made of.
   void PaintLabelPreview(TPaintCanvas& canvas, const TRect& box, int label, bool onStart) const;
+  // Draws a code into the label's box and gives back what of `room` it leaves the text.
+  TRect PaintCodePreview(TPaintCanvas& canvas, const TRect& box, const TCodeDrawing& drawing, TCodePlace place,
+                         const TRect& room) const;
   TFillChoices Choices() const;
   // Shown anew each time, so that screen readers read it again; empty hides it.
   void ShowProblem(const std::string& text);
@@ -118,6 +134,9 @@ class TFillDialog : public TModalForm {
   // The warnings of this state of the choices were shown: the next press goes on.
   bool FWarned = false;
   std::shared_ptr<const TFillJob> FJob;
-  // The plan of the choices as they stand, while they make one.
+  // The plan of the choices as they stand, while they make one, and its first sheet's codes by label.
   std::optional<TFillJob> FPreview;
+  std::map<int, TCodeDrawing> FPreviewCodes;
+  // The user chose where the code stands: a new kind of code no longer moves it.
+  bool FCodePlaceChosen = false;
 };

@@ -65,6 +65,10 @@ TFillMemory Everything() {
   memory.Alignment = TFillAlignment::Centre;
   memory.FontSizePoints = 14;
   memory.HeaderRow = false;
+  memory.Code = TFillCodeKind::Code128;
+  memory.CodeColumn = "Код; товара";
+  memory.CodeText = "https://example.org/?a=1&b=2";
+  memory.CodeLeftOfText = true;
   return memory;
 }
 
@@ -103,7 +107,8 @@ TEST_F(FillMemoryStore, EachArticleKeepsItsOwnTextFileAndChoices) {
 TEST_F(FillMemoryStore, AnEntryTheProgramCannotReadIsNamedAndGivesTheDefaults) {
   SaveFillMemory("KT5110", Everything());
   for (const char* value : {"v=2;next=5", "next=5", "v=1;next=0", "v=1;next=abc", "v=1;copies=1000",
-                            "v=1;text=%E", "v=1;align=right", "v=1;size=big", "v=1;header=maybe", "v=1;text"}) {
+                            "v=1;text=%E", "v=1;align=right", "v=1;size=big", "v=1;header=maybe", "v=1;text", "v=1;code=pdf417",
+                            "v=1;codeplace=right"}) {
     Store("KT5101", value);
     const TStoredFillMemory stored = LoadFillMemory("KT5101");
     EXPECT_EQ(stored.Value, TFillMemory{}) << value;

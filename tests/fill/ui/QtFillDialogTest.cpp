@@ -155,6 +155,9 @@ TEST_F(QtFillDialog, ItOpensInTheTextAndNamesEveryControlByItsLabel) {
         {dialog.FontSizeCombo, "Размер шрифта"},
         {dialog.Picker, "Начать с этикетки"},
         {dialog.NewSheetButton, "Новый лист"},
+        {dialog.CodeCombo, "Штрихкод"},
+        {dialog.CodeTextEdit, "значение"},
+        {dialog.CodePlaceCombo, "Место"},
         {dialog.CreateButton, "Создать"},
         {dialog.CancelButton, "Отмена"},
     };
@@ -165,6 +168,7 @@ TEST_F(QtFillDialog, ItOpensInTheTextAndNamesEveryControlByItsLabel) {
     EXPECT_EQ(AccessibleName(*dialog.CopiesEdit), "Копий каждой записи");
     EXPECT_EQ(AccessibleName(*dialog.CountColumnCheck), "из столбца");
     EXPECT_EQ(AccessibleName(*dialog.CountColumnCombo), "Столбец с числом копий");
+    EXPECT_EQ(AccessibleName(*dialog.CodeColumnCombo), "из столбца");
     // The problem line is an alert, read out as it shows.
     QAccessibleInterface* problem = QAccessible::queryAccessibleInterface(QtWidget(*dialog.ProblemLine));
     ASSERT_NE(problem, nullptr);
@@ -187,14 +191,14 @@ TEST_F(QtFillDialog, TabGoesThroughTheControlsInReadingOrder) {
   Run(dialog, [&] {
     // Without data: what needs columns is disabled or hidden, and passed over.
     EXPECT_EQ(round(), (std::vector<std::string>{"TextMemo", "DataEdit", "ChooseButton", "CopiesEdit", "AlignmentCombo",
-                                                 "FontSizeCombo", "Picker", "NewSheetButton", "CreateButton",
-                                                 "CancelButton"}));
+                                                 "FontSizeCombo", "Picker", "NewSheetButton", "CodeCombo",
+                                                 "CreateButton", "CancelButton"}));
     TypeGoods(dialog);
     ASSERT_TRUE(TabTo(dialog, "TextMemo"));
     EXPECT_EQ(round(), (std::vector<std::string>{"TextMemo", "InsertFieldButton", "DataEdit", "ChooseButton",
                                                  "HeaderCheck", "CopiesEdit", "CountColumnCheck", "AlignmentCombo",
-                                                 "FontSizeCombo", "Picker", "NewSheetButton", "CreateButton",
-                                                 "CancelButton"}));
+                                                 "FontSizeCombo", "Picker", "NewSheetButton", "CodeCombo",
+                                                 "CreateButton", "CancelButton"}));
     Press(Qt::Key_Escape);
   });
 }
