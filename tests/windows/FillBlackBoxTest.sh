@@ -56,8 +56,10 @@ dialogShown() { dialog=$(xdotool search --onlyvisible --name '^Заполнен�
 dialogGone() { ! xdotool search --onlyvisible --name '^Заполнение этикеток — ' >/dev/null; }
 # The dialog's tree as a screen reader reads it, and the name of the control with the focus.
 tree() { wine "$client" dialog 'Заполнение этикеток — ' 2>/dev/null | tr -d '\r'; }
-focusedName() { tree | sed -n 's/^ *[a-z ]* "\([^"]*\)".*\[focused[],].*/\1/p' | head -1; }
-treeHas() { tree | grep -qF -- "$1"; }
+# Each reads the whole tree: a reader that stops at its first match would end the client with a
+# broken pipe, which pipefail takes for a failure.
+focusedName() { tree | sed -n 's/^ *[a-z ]* "\([^"]*\)".*\[focused[],].*/\1/p' | awk 'NR == 1'; }
+treeHas() { grep -qF -- "$1" <<<"$(tree)"; }
 
 # Row 6 chosen, then its menu by Shift+F10 and the fill item by Down and Return: the dialog of the
 # chosen article opens with the focus in its text.
