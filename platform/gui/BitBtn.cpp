@@ -6,6 +6,8 @@
 
 namespace {
 const int GlyphSpacing = 4;
+// Room the caption may take beyond its measure on each side.
+const int TextSlack = 2;
 const TColor DisabledTextColor = RGB(160, 160, 160);
 }  // namespace
 
@@ -67,8 +69,10 @@ void TBitBtn::Paint(TPaintCanvas& canvas) {
     canvas.DrawPicture(origin.X, origin.Y + (box.Height() - FGlyph.Height) / 2, FGlyph, !enabled);
   TFont font = FFont;
   if (!enabled) font.Color = DisabledTextColor;
-  canvas.TextOut(Bounds(origin.X + glyphWidth, origin.Y, textSize.Width(), box.Height()), FCaption, font,
-                 tfCentredWrap);
+  // A little wider than measured, centred the same: a device font a pixel wider than its logical
+  // measure (fractional scales, Wine's rounding) would otherwise lose its last letter.
+  canvas.TextOut(Bounds(origin.X + glyphWidth - TextSlack, origin.Y, textSize.Width() + 2 * TextSlack, box.Height()),
+                 FCaption, font, tfCentredWrap);
 }
 
 void TBitBtn::MouseEnter() {

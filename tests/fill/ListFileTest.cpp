@@ -5,34 +5,15 @@
 #include <fstream>
 
 #include "platform/text/Utf16.h"
+#include "tests/fill/ListFolder.h"
 #include "tests/fill/lists/ListFixtures.h"
 #include "tests/fill/sheets/TestZip.h"
 
 namespace {
 
-// A folder of its own for each test, named in Cyrillic as users' folders are.
-class ListFile : public testing::Test {
+class ListFile : public TListFolderTest {
  protected:
-  std::filesystem::path Folder;
-
-  void SetUp() override {
-    const auto* test = testing::UnitTest::GetInstance()->current_test_info();
-    Folder = std::filesystem::temp_directory_path() / PathFromUtf16(u"списки-" + ToUtf16(test->name()));
-    std::filesystem::remove_all(Folder);
-    std::filesystem::create_directories(Folder);
-  }
-  // Wine now and then refuses to remove a folder just after its files were closed; a leftover in
-  // the temporary folder fails nothing.
-  void TearDown() override {
-    std::error_code ignored;
-    std::filesystem::remove_all(Folder, ignored);
-  }
-
-  std::filesystem::path Written(const std::u16string& name, const std::string& bytes) {
-    const std::filesystem::path path = Folder / PathFromUtf16(name);
-    std::ofstream(path, std::ios::binary) << bytes;
-    return path;
-  }
+  ListFile() : TListFolderTest(u"списки-") {}
 
   static std::string ErrorOf(const std::filesystem::path& path) {
     try {

@@ -135,9 +135,9 @@ TEST(AccessibleTree, ThePeerIsHandedTheNameOnEachChange) {
   EXPECT_EQ("Имя", FakePeer(*button).AccessibleName);
 }
 
-// A control named by another (a list by its header) takes that one's name unless it has its own;
-// a field described by its error line has the line's text as its description while the line
-// shows, and the line announces itself each time it shows.
+// A control named by another (a list by its header) takes that one's name, and its changes, unless
+// it has its own; a field described by its error line has the line's text as its description
+// while the line shows, and the line announces itself each time it shows.
 TEST(AccessibleTree, LabelNamesAndAShownErrorLineDescribes) {
   TForm form(nullptr);
   form.SetCaption("Окно");
@@ -190,6 +190,11 @@ TEST(AccessibleTree, LabelNamesAndAShownErrorLineDescribes) {
       "  editable text \"Сдвиг\" description=\"Введите число\" [focusable]\n"
       "  alert \"Введите число\"\n",
       AccessibleTreeText(form));
+
+  // The label's caption changes (a field renamed by the mode it is in): the platform is told the
+  // labelled list's new name too.
+  header->SetCaption("Артикул");
+  EXPECT_EQ("Артикул", FakePeer(*list).AccessibleName);
 
   list->SetAccessibleName("Своё имя");
   EXPECT_EQ("Своё имя", list->AccessibleName());

@@ -3,11 +3,14 @@
 // no decorations), then presses Down in the list and waits for the focus and selection events
 // with a WinEvent hook, reading the focused entry's name from each. Then, with real input: the
 // sheet preview under the pointer as a tooltip, the list's context menu found by its popup
-// event and named, the message dialog its first item ends in, the correction dialog of its
-// second item with the alert and the description of a refused value, and the help page's keys
-// and its links, not visited. The program's own child windows carry their names as window texts.
+// event and named, the message dialog its test sheet ends in, the correction dialog of its last
+// item with the alert and the description of a refused value, the fill dialog of its first item
+// with its controls named by their labels, and the help page's keys and its links, not visited.
+// The program's own child windows carry their names as window texts.
 // Prints the trees; exit status 0 when every check held. Closes the program at the end.
-// Usage: AccessibleTreeClient.exe
+// With `dialog <title start>` it only prints the tree of the program's shown dialog whose title
+// starts so, and leaves the program alone.
+// Usage: AccessibleTreeClient.exe [dialog <title start>]
 #include <windows.h>
 #include <oleacc.h>
 
@@ -25,6 +28,7 @@ const IID AccessibleIid = {0x618736e0, 0x3c3d, 0x11cf, {0x81, 0x0c, 0x00, 0xaa, 
 
 const wchar_t* const Caption = L"TavreloPrint ";
 const wchar_t* const Header = L"Артикул        Размеры (мм)          К-во";
+const wchar_t* const FillItem = L"Заполнить этикетки…";
 const wchar_t* const Hint = L"Число от −10 до 10 с шагом 0,1, например 1,5 или -0,5";
 // How long the program may take to answer: many seconds when other work loads the machine.
 const DWORD Patience = 90000;
@@ -33,7 +37,8 @@ int failures = 0;
 void Check(bool condition, const std::wstring& what) {
   if (condition) return;
   ++failures;
-  fwprintf(stderr, L"FAIL: %ls\n", what.c_str());
+  // In UTF-8: the C runtime's wide output stops at the first letter outside its locale.
+  std::fprintf(stderr, "FAIL: %s\n", ToUtf8(what).c_str());
 }
 
 VARIANT ChildId(long id) {
@@ -355,6 +360,14 @@ HWND FindChild(HWND top, const std::wstring& text) {
   return search.second;
 }
 
+// The names of the menu items, top to bottom.
+std::vector<std::wstring> MenuItems(const std::vector<TNode>& nodes) {
+  std::vector<std::wstring> names;
+  for (const TNode& node : nodes)
+    if (node.Role == ROLE_SYSTEM_MENUITEM) names.push_back(node.Name);
+  return names;
+}
+
 int CountRole(const std::vector<TNode>& nodes, long role) {
   int count = 0;
   for (const TNode& node : nodes) count += node.Role == role;
@@ -363,7 +376,7 @@ int CountRole(const std::vector<TNode>& nodes, long role) {
 
 }  // namespace
 
-int wmain() {
+int wmain(int argc, wchar_t** argv) {
   CoInitialize(nullptr);
   HWND window = nullptr;
   const DWORD shown = GetTickCount() + Patience;
@@ -371,6 +384,13 @@ int wmain() {
   if (!window || !IsWindowVisible(window)) {
     fwprintf(stderr, L"FAIL: no window titled \"%ls\" shown\n", Caption);
     return 1;
+  }
+  if (argc == 3 && std::wstring(argv[1]) == L"dialog") {
+    std::vector<TNode> nodes;
+    ShownWindow(GetWindowThreadProcessId(window, nullptr), ROLE_SYSTEM_DIALOG, argv[2], L"a dialog titled so is shown",
+                "the dialog", nodes);
+    CoUninitialize();
+    return failures == 0 ? 0 : 1;
   }
   // Shown, its first show's work done: the create button waits for a choice.
   const auto ready = [&] {
@@ -438,11 +458,13 @@ int wmain() {
   Mouse(x, y, MOUSEEVENTF_RIGHTDOWN, MOUSEEVENTF_RIGHTUP);
   Check(WaitForEvent(EVENT_SYSTEM_MENUPOPUPSTART, L"Артикул KT51"), L"the menu raises its popup event, named «Артикул …»");
   if (ShownWindow(thread, ROLE_SYSTEM_MENUPOPUP, L"", L"the menu is a popup menu", "the list's context menu", nodes))
-    Check(CountRole(nodes, ROLE_SYSTEM_MENUITEM) == 2 && Find(nodes, ROLE_SYSTEM_MENUITEM, L"Пробный лист на обычной бумаге") &&
-              Find(nodes, ROLE_SYSTEM_MENUITEM, L"Поправка печати…"),
-          L"the menu has its two items, named");
+    Check(MenuItems(nodes) == std::vector<std::wstring>{FillItem, L"Пробный лист на обычной бумаге", L"Поправка печати…"},
+          L"the menu has its three items, named, the fill first; the separator is no item");
   PressDown(thread);
-  Check(WaitForEvent(EVENT_OBJECT_FOCUS, L"Пробный лист на обычной бумаге"), L"Down in the menu: a focus event for its first item");
+  Check(WaitForEvent(EVENT_OBJECT_FOCUS, FillItem), L"Down in the menu: a focus event for its first item");
+  PressDown(thread);
+  Check(WaitForEvent(EVENT_OBJECT_FOCUS, L"Пробный лист на обычной бумаге"),
+        L"Down again, over the separator: a focus event for the test sheet");
   PressKey(thread, VK_RETURN);
   Check(WaitForEvent(EVENT_SYSTEM_MENUPOPUPEND, L""), L"the menu raises its end event");
 
@@ -456,7 +478,7 @@ int wmain() {
     for (const DWORD end = GetTickCount() + Patience; IsWindowVisible(message) && GetTickCount() < end;) Pump(100);
   }
 
-  // The correction dialog of the menu's second item, announced as a dialog when it starts and ends.
+  // The correction dialog of the menu's last item, announced as a dialog when it starts and ends.
   events.clear();
   const HWINEVENTHOOK dialogHook = SetWinEventHook(EVENT_SYSTEM_DIALOGSTART, EVENT_SYSTEM_DIALOGEND, nullptr, OnWinEvent,
                                                    process, 0, WINEVENT_OUTOFCONTEXT);
@@ -506,6 +528,34 @@ int wmain() {
               std::any_of(events.begin(), events.end(),
                           [&](const TEvent& event) { return event.Type == EVENT_SYSTEM_DIALOGEND && event.Window == correction; }),
           L"the correction dialog raises its end event");
+  }
+  // The fill dialog of the menu's first item: the focus in its text, each control named by the
+  // text that labels it (without data the count is «Сколько этикеток»); Esc closes it.
+  events.clear();
+  Mouse(x, y, MOUSEEVENTF_RIGHTDOWN, MOUSEEVENTF_RIGHTUP);
+  WaitForWindow(thread, ROLE_SYSTEM_MENUPOPUP, L"");
+  PressDown(thread);
+  PressKey(thread, VK_RETURN);
+  const HWND fill = ShownWindow(thread, ROLE_SYSTEM_DIALOG, L"Заполнение этикеток — ",
+                                L"the fill dialog is a dialog named by its title", "the fill dialog", nodes);
+  Check(WaitForEvent(EVENT_SYSTEM_DIALOGSTART, L"Заполнение этикеток — "), L"the fill dialog raises its start event");
+  if (fill) {
+    Check(WaitForFocusName(thread, L"Текст на этикетке"),
+          L"the fill dialog opens with the focus in «Текст на этикетке»: " + FocusedName(thread));
+    const std::pair<long, const wchar_t*> named[] = {
+        {ROLE_SYSTEM_TEXT, L"Текст на этикетке"}, {ROLE_SYSTEM_TEXT, L"Данные"},
+        {ROLE_SYSTEM_PUSHBUTTON, L"Выбрать…"},    {ROLE_SYSTEM_TEXT, L"Сколько этикеток"},
+        {ROLE_SYSTEM_COMBOBOX, L"Выравнивание"},  {ROLE_SYSTEM_COMBOBOX, L"Размер шрифта"},
+        {ROLE_SYSTEM_LIST, L"Начать с этикетки"}, {ROLE_SYSTEM_PUSHBUTTON, L"Новый лист"},
+        {ROLE_SYSTEM_PUSHBUTTON, L"Создать"},     {ROLE_SYSTEM_PUSHBUTTON, L"Отмена"}};
+    for (const auto& [role, name] : named)
+      Check(Find(nodes, role, name), std::wstring(L"the fill dialog has a ") + RoleText(role) + L" named " + name);
+    const TNode* create = Find(nodes, ROLE_SYSTEM_PUSHBUTTON, L"Создать");
+    Check(create && (create->State & STATE_SYSTEM_DEFAULT), L"«Создать» is the fill dialog's default button");
+    CheckWindowTexts(fill);
+    PressKey(thread, VK_ESCAPE);
+    for (const DWORD end = GetTickCount() + Patience; IsWindowVisible(fill) && GetTickCount() < end;) Pump(100);
+    Check(!IsWindowVisible(fill), L"Esc closes the fill dialog");
   }
   UnhookWinEvent(dialogHook);
   UnhookWinEvent(menuHook);

@@ -37,15 +37,18 @@ originX=$(echo "$shown" | cut -d' ' -f5) originY=$(echo "$shown" | cut -d' ' -f6
 added() { grep -F 'Invoke Add' "$journal" 2>/dev/null | sed -n 's/.*args=\[VT_BSTR \(.*\)\] named=.*/\1/p'; }
 addsAtLeast() { [ "$(added | wc -l)" -ge "$1" ]; }
 waitForAdds() { waitFor "$patience" addsAtLeast "$1"; }
-# Right-click on row 6, then the menu's item $1 (1 or 2) by Down and Return once the menu shows
-# (its face where it opens, at the pointer).
 # With a name, the open menu is photographed into the screenshots' folder.
 shot() { [ -z "$shots" ] || [ -z "${1:-}" ] || /usr/bin/import -window root "$shots/$1"; }
+# Right-click on row 6, then the menu's item captioned $1, found as a screen reader finds it, by
+# Down and Return once the menu shows (its face where it opens, at the pointer).
+correctionItem='Поправка печати…' testSheetItem='Пробный лист на обычной бумаге'
 menuItem() {
+  local place
   xdotool mousemove $((originX + 100)) $((originY + 216)) click 3
   expectPixel 104 220 "250 250 250" "the menu over row 6"
   shot "${2:-}"
-  for _ in $(seq "$1"); do xdotool key Down; done
+  place=$(LC_ALL=C.UTF-8 probe menu-item "$caption" "$1" "$patience") || { fail "no menu item «$1»"; xdotool key Escape; return; }
+  for _ in $(seq "$place"); do xdotool key Down; done
   xdotool key Return
 }
 dialogShown() { dialog=$(xdotool search --onlyvisible --name '^Поправка печати — ' | head -1) && [ -n "$dialog" ]; }
@@ -69,7 +72,7 @@ correct() {
 create() { xdotool mousemove $((originX + 383)) $((originY + 308)) click 1; }
 
 # A value out of range keeps the dialog open with its error line; Escape then stores nothing.
-menuItem 2 wine-context-menu.png
+menuItem "$correctionItem" wine-context-menu.png
 waitForDialog
 xdotool type --delay 50 -- "12"
 xdotool key Return
@@ -82,7 +85,7 @@ xdotool key Escape
 waitFor "$patience" dialogGone || fail "Escape left the dialog open"
 wine reg query "$store" /s >/dev/null 2>&1 && fail "Escape stored: $(wine reg query "$store" /s 2>&1 | tr -d '\r')"
 
-menuItem 2
+menuItem "$correctionItem"
 correct "1,5" "-0,5" wine-correction-dialog.png
 case "$dialogTitle" in
   "Поправка печати — любой принтер" | "Поправка печати — "?*) ;;
@@ -105,7 +108,7 @@ for expected in 'margl 85 ' 'margt 227 ' 'cellx 5953 11821 '; do
   [ "${expected%% *} $seen" = "$expected" ] || fail "the corrected document's ${expected%% *}: $seen"
 done
 
-menuItem 2
+menuItem "$correctionItem"
 correct "0" "0"
 waitFor "$patience" stored '0 0' || fail "stored: $(wine reg query "$store" /s 2>&1 | tr -d '\r')"
 create
@@ -113,7 +116,7 @@ waitForAdds 2 || fail "create without a correction: nothing added"
 [ "$(added | sed -n 2p)" = "$(winepath -w "$folder")\\Shablons\\KT5106.dot" ] ||
   fail "a zero correction handed $(added | sed -n 2p)"
 
-menuItem 1
+menuItem "$testSheetItem"
 waitForAdds 3 || fail "the test sheet: nothing added"
 sheet=$(added | sed -n 3p)
 [ -f "$(winepath -u "$sheet")" ] || fail "the test sheet $sheet does not exist"
@@ -122,7 +125,7 @@ grep -qF '{\shp{' "$(winepath -u "$sheet")" 2>/dev/null || fail "the test sheet 
 
 # The main window closed (WM_CLOSE, as the taskbar's «Закрыть окно» sends it) while the correction
 # dialog is open: the dialog goes with it and the program ends.
-menuItem 2
+menuItem "$correctionItem"
 waitForDialog
 probe close "$caption" >/dev/null
 probe gone "$caption" "$patience" || fail "the window did not close"

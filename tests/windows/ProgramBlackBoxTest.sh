@@ -28,16 +28,6 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# The screen's dots per inch, as the prefix's display settings give them; the prefix restarts.
-setDensity() {
-  wineReg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1" /f
-  wineserver -k
-  wineserver -w
-  # The server outlives the test: it must not hold the test's output open, or CTest waits on it.
-  wineserver -p </dev/null >/dev/null 2>&1
-  wine cmd /c exit 0 >/dev/null 2>&1
-}
-
 # Starts the program in the folder; sets originX/originY to its client area on the screen.
 start() {
   (cd "$1" && exec wine "$program" >/dev/null 2>&1) &
@@ -427,9 +417,10 @@ menuRow() {
     menu=$(waitPopup "$(edge 100)") || { fail "$dpi dpi: no menu"; return; }
     read -r mx my mw mh <<<"$menu"
     [ "$tried" = 0 ] && shot menu
-    # Two items, each as high as the other, inside a 3-pixel border.
-    itemHeight=$((((mh * 96 + dpi / 2) / dpi - 6) / 2))
-    top=$((my + $(edge $((3 + itemHeight))))) bottom=$((my + $(edge $((3 + 2 * itemHeight))) - 1))
+    # Three items, each as high as the other, a 7-high separator under the first, inside a
+    # 3-pixel border.
+    itemHeight=$((((mh * 96 + dpi / 2) / dpi - 6 - 7) / 3))
+    top=$((my + $(edge $((3 + 2 * itemHeight + 7))))) bottom=$((my + $(edge $((3 + 3 * itemHeight + 7))) - 1))
     left=$((mx + $(edge 3))) right=$((mx + mw - $(edge 3) - 1))
     read -r x y <<<"$point"
     case $x in left) x=$((left + 1)) ;; right) x=$((right - 1)) ;; *) x=$(((left + right) / 2)) ;; esac

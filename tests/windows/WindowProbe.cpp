@@ -16,6 +16,10 @@
 //                                 prints how many borderless popups the window's program shows;
 //                                 with a count, once it shows that many
 //   popup-rects <title>           prints "<x> <y> <width> <height>" on the screen of each of them
+//   menu-item <title> <caption> [<seconds>]
+//                                 the item of that caption in the program's shown popup menu, as
+//                                 a screen reader finds it, once it is available: prints its place
+//                                 among the items (1 for the first; separators are no items)
 //   rows <title> <top> <bottom> [<checksum> <seconds>]
 //                                 prints a checksum of the client rows from top to bottom; with a
 //                                 checksum, once they give it
@@ -38,6 +42,7 @@
 #include "platform/graphics/Color.h"
 // The layer's colour type first: the Windows headers' RGB macro would rewrite it.
 #include <windows.h>
+#include <oleacc.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -50,6 +55,9 @@
 #include "platform/text/Utf16.h"
 
 namespace {
+
+// oleacc's import library resolves IID_IAccessible to an import thunk, not the identifier.
+const IID AccessibleIid = {0x618736e0, 0x3c3d, 0x11cf, {0x81, 0x0c, 0x00, 0xaa, 0x00, 0x38, 0x9b, 0x71}};
 
 // Runs `attempt` once, then again every tenth of a second while it fails and the seconds last.
 template <typename TAttempt>
@@ -240,6 +248,85 @@ int ShownPopups(HWND window, bool print = false) {
   return count.Popups;
 }
 
+VARIANT ChildId(long id) {
+  VARIANT v;
+  VariantInit(&v);
+  v.vt = VT_I4;
+  v.lVal = id;
+  return v;
+}
+
+long RoleOf(IAccessible* object, long id) {
+  VARIANT role;
+  VariantInit(&role);
+  return object->get_accRole(ChildId(id), &role) == S_OK && role.vt == VT_I4 ? role.lVal : 0;
+}
+
+std::wstring NameOf(IAccessible* object, long id) {
+  BSTR text = nullptr;
+  std::wstring name;
+  if (object->get_accName(ChildId(id), &text) == S_OK && text) name = text;
+  SysFreeString(text);
+  return name;
+}
+
+// Looks through the items of a menu's object for `caption`; an item may be an object of its own or
+// a simple element of the menu.
+bool FindInMenu(IAccessible* menu, const std::wstring& caption, int& found) {
+  long count = 0;
+  if (menu->get_accChildCount(&count) != S_OK) return false;
+  int number = 0;
+  for (long id = 1; id <= count; ++id) {
+    IDispatch* dispatch = nullptr;
+    IAccessible* child = nullptr;
+    if (menu->get_accChild(ChildId(id), &dispatch) == S_OK && dispatch)
+      dispatch->QueryInterface(AccessibleIid, reinterpret_cast<void**>(&child));
+    if (dispatch) dispatch->Release();
+    IAccessible* holder = child ? child : menu;
+    const long childId = child ? CHILDID_SELF : id;
+    const bool item = RoleOf(holder, childId) == ROLE_SYSTEM_MENUITEM;
+    VARIANT state;
+    VariantInit(&state);
+    const bool available = holder->get_accState(ChildId(childId), &state) == S_OK && state.vt == VT_I4 &&
+                           !(state.lVal & STATE_SYSTEM_UNAVAILABLE);
+    const bool matched = item && available && NameOf(holder, childId) == caption;
+    if (child) child->Release();
+    number += item;
+    if (matched) {
+      found = number;
+      return true;
+    }
+  }
+  return false;
+}
+
+// The item of `caption` in a shown popup menu of the program of `window`.
+bool FindMenuItem(HWND window, const std::wstring& caption, int& found) {
+  struct TSearch {
+    DWORD Process;
+    const std::wstring* Caption;
+    int* Found;
+    bool Matched;
+  } search{0, &caption, &found, false};
+  GetWindowThreadProcessId(window, &search.Process);
+  EnumWindows(
+      [](HWND candidate, LPARAM data) -> BOOL {
+        auto* s = reinterpret_cast<TSearch*>(data);
+        DWORD process = 0;
+        GetWindowThreadProcessId(candidate, &process);
+        if (process != s->Process || !IsWindowVisible(candidate)) return TRUE;
+        IAccessible* menu = nullptr;
+        if (AccessibleObjectFromWindow(candidate, static_cast<DWORD>(OBJID_CLIENT), AccessibleIid,
+                                       reinterpret_cast<void**>(&menu)) != S_OK || !menu)
+          return TRUE;
+        s->Matched = RoleOf(menu, CHILDID_SELF) == ROLE_SYSTEM_MENUPOPUP && FindInMenu(menu, *s->Caption, *s->Found);
+        menu->Release();
+        return !s->Matched;
+      },
+      reinterpret_cast<LPARAM>(&search));
+  return search.Matched;
+}
+
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
@@ -300,6 +387,15 @@ int wmain(int argc, wchar_t** argv) {
   }
   if (command == L"popup-rects") {
     ShownPopups(window, true);
+    return 0;
+  }
+  if (command == L"menu-item" && argc > 3) {
+    CoInitialize(nullptr);
+    int item = 0;
+    const bool found = Until(secondsAt(4), [&] { return FindMenuItem(window, argv[3], item); });
+    CoUninitialize();
+    if (!found) return 1;
+    std::printf("%d\n", item);
     return 0;
   }
   if (command == L"rows" && argc > 4) {

@@ -1,6 +1,6 @@
 # What the scripts that drive the Windows program under Wine share: counted failures, waiting for
-# a condition, the window probe, registry edits that say why they failed, and Word.Application
-# pointed at the recording server and its journal read. Sourced by a bash script that has set
+# a condition, the window probe, registry edits that say why they failed, the screen's density,
+# and Word.Application pointed at the recording server and its journal read. Sourced by a bash script that has set
 # $probe (window_probe.exe) and $recorder (word_recorder_server.exe).
 set -Eeuo pipefail
 
@@ -37,6 +37,16 @@ wineReg() {
     sleep 0.5
   done
   return 1
+}
+
+# The screen's dots per inch, as the prefix's display settings give them; the prefix restarts.
+setDensity() {
+  wineReg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1" /f
+  wineserver -k
+  wineserver -w
+  # The server outlives the test: it must not hold the test's output open, or CTest waits on it.
+  wineserver -p </dev/null >/dev/null 2>&1
+  wine cmd /c exit 0 >/dev/null 2>&1
 }
 
 wordClassId='{6A1E5C2B-3F4D-4E8A-9B7C-1D2E3F4A5B6E}'

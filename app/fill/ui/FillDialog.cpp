@@ -33,13 +33,14 @@ const TColor ProblemColor = RGB(192, 0, 0);
 const TColor PreviewTextColor = RGB(48, 48, 48);
 const TColor PreviewOnStartColor = RGB(255, 255, 255);
 const TColor PreviewCodeBackColor = RGB(255, 255, 255);
-constexpr int DialogWidth = 640;
-constexpr int DialogHeight = 620;
+// Low enough for a 768-pixel screen at 150 %, title bar included.
+constexpr int DialogWidth = 672;
+constexpr int DialogHeight = 476;
 constexpr int Margin = 12;
-constexpr int LeftWidth = 360;
-constexpr int RightLeft = 392;
+constexpr int LeftWidth = 340;
+constexpr int RightLeft = 372;
 constexpr int RightWidth = DialogWidth - RightLeft - Margin;
-constexpr int FieldLeft = 170;
+constexpr int FieldLeft = 150;
 constexpr int ButtonHeight = 27;
 
 // A typed path is read once the typing rests this long.
@@ -120,71 +121,71 @@ TFillDialog::TFillDialog(TComponent* owner, const TLabelArticle& article, const 
     return made;
   };
 
-  TextLabel = label("TextLabel", "Текст на этикетке", Margin, 12, LeftWidth);
-  TextMemo = place(new TMemo(this), "TextMemo", Margin, 32, LeftWidth, 96);
+  TextLabel = label("TextLabel", "Текст на этикетке", Margin, 10, LeftWidth);
+  TextMemo = place(new TMemo(this), "TextMemo", Margin, 28, LeftWidth, 76);
   TextMemo->SetAccessibleLabel(TextLabel);
-  InsertFieldButton = button("InsertFieldButton", "Вставить поле", Margin, 134, 130);
+  InsertFieldButton = button("InsertFieldButton", "Вставить поле", Margin, 110, 130);
   FieldMenu = new TPopupMenu(this);
   FieldMenu->SetName("FieldMenu");
 
-  DataLabel = label("DataLabel", "Данные", Margin, 172, LeftWidth);
-  DataEdit = place(new TEdit(this), "DataEdit", Margin, 192, LeftWidth - 92, 23);
+  DataLabel = label("DataLabel", "Данные", Margin, 146, LeftWidth);
+  DataEdit = place(new TEdit(this), "DataEdit", Margin, 164, LeftWidth - 92, 23);
   DataEdit->SetAccessibleLabel(DataLabel);
-  ChooseButton = button("ChooseButton", "Выбрать…", Margin + LeftWidth - 84, 190, 84);
-  ReadLine = label("ReadLine", "", Margin, 222, LeftWidth - 92);
+  ChooseButton = button("ChooseButton", "Выбрать…", Margin + LeftWidth - 84, 162, 84);
+  ReadLine = label("ReadLine", "", Margin, 193, LeftWidth - 92);
   ReadLine->Hide();
   DataEdit->SetAccessibleDescriber(ReadLine);
-  StopReadingButton = button("StopReadingButton", "Прервать", Margin + LeftWidth - 84, 218, 84);
+  StopReadingButton = button("StopReadingButton", "Прервать", Margin + LeftWidth - 84, 189, 84);
   StopReadingButton->Hide();
-  HeaderCheck = place(new TCheckBox(this), "HeaderCheck", Margin, 246, LeftWidth, 20);
+  HeaderCheck = place(new TCheckBox(this), "HeaderCheck", Margin, 216, LeftWidth, 20);
   HeaderCheck->SetCaption("Первая строка — названия столбцов");
-  SheetLabel = label("SheetLabel", "Лист", Margin, 276, FieldLeft - 2 * Margin);
-  SheetCombo = combo("SheetCombo", SheetLabel, FieldLeft, 272, Margin + LeftWidth - FieldLeft);
+  SheetLabel = label("SheetLabel", "Лист", Margin, 246, FieldLeft - 2 * Margin);
+  SheetCombo = combo("SheetCombo", SheetLabel, FieldLeft, 242, Margin + LeftWidth - FieldLeft);
 
-  CopiesLabel = label("CopiesLabel", "Копий каждой записи", Margin, 310, FieldLeft - 2 * Margin);
-  CopiesEdit = place(new TEdit(this), "CopiesEdit", FieldLeft, 306, 64, 23);
+  CopiesLabel = label("CopiesLabel", "Копий каждой записи", Margin, 278, FieldLeft - 2 * Margin);
+  CopiesEdit = place(new TEdit(this), "CopiesEdit", FieldLeft, 274, 64, 23);
   CopiesEdit->SetAccessibleLabel(CopiesLabel);
-  CountColumnCheck = place(new TCheckBox(this), "CountColumnCheck", FieldLeft + 76, 307, 110, 20);
+  CountColumnCheck = place(new TCheckBox(this), "CountColumnCheck", FieldLeft + 76, 275, 110, 20);
   CountColumnCheck->SetCaption("из столбца");
-  CountColumnCombo = combo("CountColumnCombo", nullptr, FieldLeft, 336, Margin + LeftWidth - FieldLeft);
+  CountColumnCombo = combo("CountColumnCombo", nullptr, FieldLeft, 302, Margin + LeftWidth - FieldLeft);
   CountColumnCombo->SetAccessibleName("Столбец с числом копий");
 
-  AlignmentLabel = label("AlignmentLabel", "Выравнивание", Margin, 376, FieldLeft - 2 * Margin);
-  AlignmentCombo = combo("AlignmentCombo", AlignmentLabel, FieldLeft, 372, Margin + LeftWidth - FieldLeft);
+  AlignmentLabel = label("AlignmentLabel", "Выравнивание", Margin, 340, FieldLeft - 2 * Margin);
+  AlignmentCombo = combo("AlignmentCombo", AlignmentLabel, FieldLeft, 336, Margin + LeftWidth - FieldLeft);
   AlignmentCombo->SetItems({Alignments[0], Alignments[1]});
-  FontSizeLabel = label("FontSizeLabel", "Размер шрифта", Margin, 410, FieldLeft - 2 * Margin);
-  FontSizeCombo = combo("FontSizeCombo", FontSizeLabel, FieldLeft, 406, 90);
+  FontSizeLabel = label("FontSizeLabel", "Размер шрифта", Margin, 372, FieldLeft - 2 * Margin);
+  FontSizeCombo = combo("FontSizeCombo", FontSizeLabel, FieldLeft, 368, 90);
   std::vector<std::string> sizes{"авто"};
   for (int points = SmallestPoints; points <= LargestPoints; ++points) sizes.push_back(std::to_string(points));
   FontSizeCombo->SetItems(sizes);
 
-  StartLabel = label("StartLabel", "Начать с этикетки", RightLeft, 12, RightWidth);
-  Picker = place(new TStartLabelPicker(this, article), "Picker", RightLeft, 32, RightWidth, 330);
+  StartLabel = label("StartLabel", "Начать с этикетки", RightLeft, 10, RightWidth);
+  Picker = place(new TStartLabelPicker(this, article), "Picker", RightLeft, 28, RightWidth, 218);
   Picker->SetAccessibleLabel(StartLabel);
   Picker->PaintContent = [this](TPaintCanvas& canvas, const TRect& box, int label, bool onStart) {
     PaintLabelPreview(canvas, box, label, onStart);
   };
-  StartLine = label("StartLine", "", RightLeft, 370, RightWidth);
-  NewSheetButton = button("NewSheetButton", "Новый лист", RightLeft, 394, 110);
+  StartLine = label("StartLine", "", RightLeft, 253, RightWidth - 122);
+  NewSheetButton = button("NewSheetButton", "Новый лист", DialogWidth - Margin - 110, 250, 110);
 
-  CodeLabel = label("CodeLabel", "Штрихкод", RightLeft, 440, CodeFieldLeft - RightLeft - 4);
-  CodeCombo = combo("CodeCombo", CodeLabel, CodeFieldLeft, 436, CodeFieldWidth);
+  CodeLabel = label("CodeLabel", "Штрихкод", RightLeft, 298, CodeFieldLeft - RightLeft - 4);
+  CodeCombo = combo("CodeCombo", CodeLabel, CodeFieldLeft, 294, CodeFieldWidth);
   CodeCombo->SetItems({CodeKinds[0], CodeKinds[1], CodeKinds[2], CodeKinds[3]});
-  CodeSourceLabel = label("CodeSourceLabel", "значение", RightLeft, 472, CodeFieldLeft - RightLeft - 4);
-  CodeColumnCombo = combo("CodeColumnCombo", CodeSourceLabel, CodeFieldLeft, 468, CodeFieldWidth);
-  CodeTextEdit = place(new TEdit(this), "CodeTextEdit", CodeFieldLeft, 468, CodeFieldWidth, 23);
+  CodeSourceLabel = label("CodeSourceLabel", "значение", RightLeft, 330, CodeFieldLeft - RightLeft - 4);
+  CodeColumnCombo = combo("CodeColumnCombo", CodeSourceLabel, CodeFieldLeft, 326, CodeFieldWidth);
+  CodeTextEdit = place(new TEdit(this), "CodeTextEdit", CodeFieldLeft, 326, CodeFieldWidth, 23);
   CodeTextEdit->SetAccessibleLabel(CodeSourceLabel);
-  CodePlaceLabel = label("CodePlaceLabel", "Место", RightLeft, 504, CodeFieldLeft - RightLeft - 4);
-  CodePlaceCombo = combo("CodePlaceCombo", CodePlaceLabel, CodeFieldLeft, 500, CodeFieldWidth);
+  CodePlaceLabel = label("CodePlaceLabel", "Место", RightLeft, 362, CodeFieldLeft - RightLeft - 4);
+  CodePlaceCombo = combo("CodePlaceCombo", CodePlaceLabel, CodeFieldLeft, 358, CodeFieldWidth);
   CodePlaceCombo->SetItems({CodePlaces[0], CodePlaces[1]});
 
-  ProblemLine = label("ProblemLine", "", Margin, 540, DialogWidth - 2 * Margin);
+  ProblemLine = label("ProblemLine", "", Margin, 400, DialogWidth - 2 * Margin);
   TFont problemFont = ProblemLine->Font();
   problemFont.Color = ProblemColor;
   ProblemLine->SetFont(problemFont);
   ProblemLine->SetAccessibleRole(TAccessibleRole::Alert);
   ProblemLine->Hide();
-  SummaryLine = label("SummaryLine", "", Margin, 562, DialogWidth - 2 * Margin);
+  SummaryLine = label("SummaryLine", "", Margin, 420, DialogWidth - 2 * Margin);
   // On an even top, as every other button here: at a scale of 1,5 an odd one falls between screen
   // pixels and loses its top line.
   CreateButton = button("CreateButton", "Создать", DialogWidth - 2 * (88 + Margin), DialogHeight - 40, 88);

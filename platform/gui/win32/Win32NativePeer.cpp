@@ -5,6 +5,7 @@
 #include "Win32Convert.h"
 #include "Win32Error.h"
 #include "platform/gui/Control.h"
+#include "platform/gui/Form.h"
 
 namespace {
 const wchar_t* const PeerProperty = L"TavreloPrintNativePeer";
@@ -21,7 +22,10 @@ TWin32NativePeer::TWin32NativePeer(TControl& control, const TPeerStyle& style, c
       SetWindowLongPtrW(FNative, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&TWin32NativePeer::NativeProc)));
 }
 
-TWin32NativePeer::~TWin32NativePeer() { DestroyWindow(FNative); }
+TWin32NativePeer::~TWin32NativePeer() {
+  DestroyWindow(FNative);
+  if (FBackBrush) DeleteObject(FBackBrush);
+}
 
 LRESULT CALLBACK TWin32NativePeer::NativeProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   auto* peer = static_cast<TWin32NativePeer*>(GetPropW(window, PeerProperty));
@@ -92,6 +96,21 @@ void TWin32NativePeer::SetFont(const TFont& font) {
   ApplyFont();
 }
 
+HBRUSH TWin32NativePeer::BackBrush() {
+  TColor color = RGB(240, 240, 240);
+  for (const TControl* up = Control(); up; up = up->Parent())
+    if (const auto* form = dynamic_cast<const TForm*>(up)) {
+      color = form->Color();
+      break;
+    }
+  if (!FBackBrush || color != FBackColor) {
+    if (FBackBrush) DeleteObject(FBackBrush);
+    FBackBrush = CreateSolidBrush(color);
+    FBackColor = color;
+  }
+  return FBackBrush;
+}
+
 void TWin32NativePeer::ApplyFont() {
   if (FFont) SendMessageW(FNative, WM_SETFONT, reinterpret_cast<WPARAM>(FontHandle(*FFont, Map().Scale)), TRUE);
 }
@@ -103,6 +122,11 @@ LRESULT TWin32NativePeer::HandleMessage(UINT message, WPARAM wParam, LPARAM lPar
     ::SetFocus(FNative);
     FocusTakenIn();
     return result;
+  }
+  if ((message == WM_CTLCOLORSTATIC || message == WM_CTLCOLORBTN) && reinterpret_cast<HWND>(lParam) == FNative) {
+    const HBRUSH brush = BackBrush();
+    SetBkColor(reinterpret_cast<HDC>(wParam), FBackColor);
+    return reinterpret_cast<LRESULT>(brush);
   }
   if (message == WM_COMMAND && reinterpret_cast<HWND>(lParam) == FNative) {
     if (ReportsChange(HIWORD(wParam)) && Control()) Control()->NativeChanged();

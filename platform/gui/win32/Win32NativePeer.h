@@ -46,8 +46,13 @@ class TWin32NativePeer : public TWin32Peer {
   static LRESULT CALLBACK NativeProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
   // The system window's font at the density of the window it is in.
   void ApplyFont();
+  // The brush of the form's colour, for what the system window leaves unpainted (a check box's
+  // caption, a disabled field), so it stands on the form as drawn controls do.
+  HBRUSH BackBrush();
 
   HWND FNative;
   WNDPROC FNativeProc;
   std::optional<TFont> FFont;
+  HBRUSH FBackBrush = nullptr;
+  TColor FBackColor = 0;
 };

@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "platform/text/Utf16.h"
+#include "tests/fill/ListFolder.h"
 #include "tests/fill/lists/ListFixtures.h"
 #include "tests/fill/sheets/TestZip.h"
 
@@ -35,26 +36,9 @@ std::optional<TListReading::TOutcome> Outcome(TListReading& reading) {
   return std::nullopt;
 }
 
-class ListReading : public testing::Test {
+class ListReading : public TListFolderTest {
  protected:
-  std::filesystem::path Folder;
-
-  void SetUp() override {
-    const auto* test = testing::UnitTest::GetInstance()->current_test_info();
-    Folder = std::filesystem::temp_directory_path() / PathFromUtf16(u"чтение-" + ToUtf16(test->name()));
-    std::filesystem::remove_all(Folder);
-    std::filesystem::create_directories(Folder);
-  }
-  void TearDown() override {
-    std::error_code ignored;
-    std::filesystem::remove_all(Folder, ignored);
-  }
-
-  std::filesystem::path Written(const std::u16string& name, const std::string& bytes) {
-    const std::filesystem::path path = Folder / PathFromUtf16(name);
-    std::ofstream(path, std::ios::binary) << bytes;
-    return path;
-  }
+  ListReading() : TListFolderTest(u"чтение-") {}
 };
 
 TEST_F(ListReading, AFileIsReadToItsRecords) {
