@@ -1,12 +1,11 @@
-// The spooler's default printer and, from its device context for an A4 portrait sheet, the strips
-// outside its printable area.
+#include "platform/printing/SpoolerPrinterQuery.h"
+
 #include <windows.h>
 #include <winspool.h>
 
 #include <stdexcept>
 #include <vector>
 
-#include "platform/printing/PlatformPrinterQuery.h"
 #include "platform/text/Utf16.h"
 
 namespace {
@@ -74,7 +73,7 @@ class TSpoolerPrinterQuery final : public TPrinterQuery {
 
 }  // namespace
 
-TPrinterQuery& PlatformPrinterQuery() {
+TPrinterQuery& SpoolerPrinterQuery() {
   static TSpoolerPrinterQuery query;
   return query;
 }

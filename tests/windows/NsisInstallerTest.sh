@@ -86,9 +86,13 @@ done
   fail "Shablons holds: $(ls "$folder/Shablons" | tr '\n' ' ')"
 [ -f "$folder/Uninstall.exe" ] || fail "no uninstaller in $winFolder"
 program=$folder/TavreloPrint.exe
-file -b "$program" | grep -q '^PE32+ executable (GUI) x86-64' || fail "TavreloPrint.exe is $(file -b "$program")"
-# A release build, stripped: no debugging sections.
-! x86_64-w64-mingw32-objdump -h "$program" | grep -q '\.debug_' || fail "the installed program carries debugging data"
+# The printers are asked by a helper beside the program, so it is shipped with it.
+for executable in "$program" "$folder/TavreloPrintPrinters.exe"; do
+  name=$(basename "$executable")
+  file -b "$executable" | grep -q '^PE32+ executable (GUI) x86-64' || fail "$name is $(file -b "$executable")"
+  # A release build, stripped: no debugging sections.
+  ! x86_64-w64-mingw32-objdump -h "$executable" | grep -q '\.debug_' || fail "the installed $name carries debugging data"
+done
 [ -f "$folder/LICENSE.txt" ] || fail "no LICENSE.txt"
 grep -qx 'This software is based in part on the work of the Independent JPEG Group.' <(tr -d '\r' <"$folder/JPEG-NOTICE.txt") ||
   fail "no libjpeg notice"
