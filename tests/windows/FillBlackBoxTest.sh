@@ -4,7 +4,8 @@
 # into with xdotool (a text with a field, the path of a Windows-1251 list with «;», the start label
 # by arrow keys), its controls read by the MSAA client, Ctrl+Enter handing the recording
 # Word.Application server one filled document per press, whose labels hold the records from the
-# start label on; Esc writes and hands nothing. At 96, 120 and 144 dots per inch, each in a program
+# start label on; Esc writes and hands nothing; a QR code chosen by arrow keys from the column
+# puts one picture on each filled label. At 96, 120 and 144 dots per inch, each in a program
 # started anew with nothing remembered; with a folder for screenshots, the dialog with its list read
 # is photographed there at each (wine-fill-dialog-<dpi>.png).
 # Usage: FillBlackBoxTest.sh <TavreloPrint.exe> <word_recorder_server.exe> <window_probe.exe>
@@ -95,12 +96,16 @@ tabTo() {
 typeText() { xdotool type --delay 150 -- "$1"; }
 
 # The text of each label of the document at $1, sheet by sheet, row by row, one a line: the RTF's
-# table cells with their escapes read.
+# table cells with their escapes read, a picture as «[код]», the parts of a label's inner table
+# apart as its lines are.
 labelTexts() {
   python3 - "$1" <<'EOF'
 import re, sys
 rtf = open(sys.argv[1], encoding='latin-1').read()
 body = rtf[rtf.index('\\trowd'):] if '\\trowd' in rtf else ''
+body = re.sub(r'\{\\pict\\wmetafile8[^{}]*\}', '[код]', body)
+body = re.sub(r'\{\\\*\\nesttableprops[^{}]*\}|\{\\nonesttables\\par\}', '', body)
+body = re.sub(r'\\nestcell(?![a-z])\s*', r'\\par ', body)
 for cell in re.split(r'\\cell(?![a-z])', body)[:-1]:
     cell = cell[cell.rfind('\\cellx'):] if '\\cellx' in cell else cell
     text = re.sub(r"\\'([0-9a-f]{2})", lambda m: bytes([int(m.group(1), 16)]).decode('cp1251'), cell)
@@ -183,6 +188,28 @@ fillAt() {
   seen=$(labelTexts "$(winepath -u "$second")")
   [ "$seen" = "$expected" ] || fail "$dpi dpi: labels 1 to 12 of the second sheet:$(printf '\n%s' "$seen") | end"
 
+  # A QR code: «Штрихкод» moved by Down from «нет» to its fourth kind, for a square code, takes
+  # the place left of the text; Down in «из столбца» chooses the list's first column. Each of the
+  # three labels from the next free one (10) gets its own picture.
+  openDialog
+  tabTo 'Штрихкод'
+  xdotool key Down Down Down
+  waitFor "$patience" treeHas 'combo box "Штрихкод" value "QR-код"' ||
+    fail "$dpi dpi: three Downs in «Штрихкод»: $(tree | grep -F '"Штрихкод"')"
+  treeHas 'combo box "Место" value "слева от текста"' ||
+    fail "$dpi dpi: the QR code's place: $(tree | grep -F '"Место"')"
+  tabTo 'из столбца'
+  xdotool key Down
+  waitFor "$patience" treeHas 'combo box "из столбца" value "Название"' ||
+    fail "$dpi dpi: Down in «из столбца»: $(tree | grep -F '"из столбца"')"
+  xdotool key ctrl+Return
+  waitFor "$patience" dialogGone || fail "$dpi dpi: Ctrl+Enter with a code left the dialog open"
+  waitFor "$patience" addsAre 3 || fail "$dpi dpi: the fill with a code: $(added | wc -l) documents added, not 3"
+  waitFor "$patience" settled "$journal" || fail "$dpi dpi: the call with a code did not end"
+  expected=$(printf '\n%.0s' {1..9}; printf '[код] | Товар: %s\n' "${records[@]}")
+  seen=$(labelTexts "$(winepath -u "$(added | sed -n 3p)")")
+  [ "$seen" = "$expected" ] || fail "$dpi dpi: labels 1 to 12 of the sheet with codes:$(printf '\n%s' "$seen") | end"
+
   probe close "$caption" >/dev/null
   probe gone "$caption" "$patience" || fail "$dpi dpi: the window did not close"
   wait || fail "$dpi dpi: the program exited with $?"
@@ -191,7 +218,7 @@ fillAt() {
 for dpi in 96 120 144; do
   [ "$dpi" = 96 ] || setDensity "$dpi"
   fillAt || true
-  echo "$dpi dpi: two fills and an Esc done"
+  echo "$dpi dpi: two fills, an Esc and a fill with codes done"
 done
 setDensity 96
 dpi=96
