@@ -116,9 +116,14 @@ unsigned TPopupMenu::AccessibleState() const {
   return Showing() && FHighlighted < 0 ? state | asFocused : state;
 }
 
-TAccessibleItem TPopupMenu::AccessibleItem(int shown) const {
+int TPopupMenu::ItemOfAccessible(int shown) const {
   int index = 0;
   while (FItems[index].Separator || AccessibleIndex(index) < shown) ++index;
+  return index;
+}
+
+TAccessibleItem TPopupMenu::AccessibleItem(int shown) const {
+  const int index = ItemOfAccessible(shown);
   const unsigned highlighted = index == FHighlighted ? asFocused | asSelected : asNone;
   const unsigned unavailable = FItems[index].Enabled ? asNone : asUnavailable;
   return {TAccessibleRole::MenuItem, FItems[index].Caption, asFocusable | asSelectable | highlighted | unavailable};

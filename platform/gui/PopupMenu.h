@@ -64,6 +64,7 @@ class TPopupMenu : public TControl {
   // The items without the separators.
   int AccessibleItemCount() const override;
   TAccessibleItem AccessibleItem(int index) const override;
+  TRect AccessibleItemRect(int index) const override { return ItemRect(ItemOfAccessible(index)); }
 
  protected:
   TAccessibleRole KindAccessibleRole() const override { return TAccessibleRole::PopupMenu; }
@@ -85,6 +86,8 @@ class TPopupMenu : public TControl {
   int NextItem(int index, int step) const;
   // The item's index among the items screen readers are told of.
   int AccessibleIndex(int index) const;
+  // The item screen readers are told of as `shown`.
+  int ItemOfAccessible(int shown) const;
 
   std::vector<TItem> FItems;
   TFont FFont;

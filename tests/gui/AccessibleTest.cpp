@@ -258,6 +258,18 @@ TEST(AccessibleMenu, AnnouncesItsStartAndEndAndHoldsTheFocusUntilAnItemIs) {
   EXPECT_EQ("Меню", menu.AccessibleName());
 }
 
+// A screen reader finds each item where it is drawn, past the separators it is not told of.
+TEST(AccessibleMenu, PlacesEachItemWhereItIsDrawn) {
+  TPopupMenu menu(nullptr);
+  menu.AddItem("Первый", [] {});
+  menu.AddSeparator();
+  menu.AddItem("Второй", [] {});
+  ASSERT_EQ(2, menu.AccessibleItemCount());
+  EXPECT_EQ(menu.ItemRect(0), menu.AccessibleItemRect(0));
+  EXPECT_EQ(menu.ItemRect(2), menu.AccessibleItemRect(1));
+  EXPECT_GT(menu.AccessibleItemRect(1).Top, menu.AccessibleItemRect(0).Bottom);
+}
+
 TEST(AccessibleTree, ActionsDoWhatAClickDoes) {
   TForm form(nullptr);
   auto* button = Make<TBitBtn>(&form, 0, 0);

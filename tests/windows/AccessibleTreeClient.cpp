@@ -297,15 +297,15 @@ void Mouse(int x, int y, DWORD press, DWORD release) {
   SendInput(press ? 3 : 1, input, sizeof(INPUT));
 }
 
-// The screen rectangle of entry `item` (from 0) of the list in `window`.
-RECT EntryRect(HWND window, int item) {
+// The screen rectangle of item `item` (from 0) of the list or menu in `window`.
+RECT ItemRect(HWND window, int item) {
   RECT rect{};
-  IAccessible* list = ObjectOfWindow(window);
-  if (!list) return rect;
+  IAccessible* object = ObjectOfWindow(window);
+  if (!object) return rect;
   long left = 0, top = 0, width = 0, height = 0;
-  if (list->accLocation(&left, &top, &width, &height, ChildId(item + 1)) == S_OK)
+  if (object->accLocation(&left, &top, &width, &height, ChildId(item + 1)) == S_OK)
     rect = {left, top, left + width, top + height};
-  list->Release();
+  object->Release();
   return rect;
 }
 
@@ -442,7 +442,7 @@ int wmain(int argc, wchar_t** argv) {
 
   // The sheet preview under the pointer: a tooltip named by its caption.
   const HWND list = FocusedWindow(thread);
-  const RECT entry = EntryRect(list, 3);
+  const RECT entry = ItemRect(list, 3);
   const int x = entry.left + 40, y = (entry.top + entry.bottom) / 2;
   Check(entry.bottom > entry.top, L"entry 4 has a place on the screen");
   Mouse(x, y, 0, 0);
@@ -457,9 +457,23 @@ int wmain(int argc, wchar_t** argv) {
       SetWinEventHook(EVENT_OBJECT_FOCUS, EVENT_OBJECT_FOCUS, nullptr, OnWinEvent, process, 0, WINEVENT_OUTOFCONTEXT);
   Mouse(x, y, MOUSEEVENTF_RIGHTDOWN, MOUSEEVENTF_RIGHTUP);
   Check(WaitForEvent(EVENT_SYSTEM_MENUPOPUPSTART, L"Артикул KT51"), L"the menu raises its popup event, named «Артикул …»");
-  if (ShownWindow(thread, ROLE_SYSTEM_MENUPOPUP, L"", L"the menu is a popup menu", "the list's context menu", nodes))
+  if (const HWND menu =
+          ShownWindow(thread, ROLE_SYSTEM_MENUPOPUP, L"", L"the menu is a popup menu", "the list's context menu", nodes)) {
     Check(MenuItems(nodes) == std::vector<std::wstring>{FillItem, L"Пробный лист на обычной бумаге", L"Поправка печати…"},
           L"the menu has its three items, named, the fill first; the separator is no item");
+    // Where a screen reader shows or clicks each item: inside the menu, top to bottom, the
+    // separator's room between the first two.
+    RECT frame{};
+    GetWindowRect(menu, &frame);
+    const RECT items[] = {ItemRect(menu, 0), ItemRect(menu, 1), ItemRect(menu, 2)};
+    bool placed = true;
+    for (const RECT& item : items) {
+      RECT inside{};
+      placed = placed && item.bottom > item.top && IntersectRect(&inside, &item, &frame) && EqualRect(&inside, &item);
+    }
+    Check(placed && items[1].top > items[0].bottom && items[2].top == items[1].bottom,
+          L"the menu's items lie inside it, one below the other, the separator between the first two");
+  }
   PressDown(thread);
   Check(WaitForEvent(EVENT_OBJECT_FOCUS, FillItem), L"Down in the menu: a focus event for its first item");
   PressDown(thread);
