@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
@@ -130,6 +131,32 @@ TEST_F(Win32DialogControls, TheFieldIsAnEditAndTheDialogRunsModalUntilReturnOrEs
   EXPECT_FALSE(PeekMessageW(&message, nullptr, WM_QUIT, WM_QUIT, PM_NOREMOVE));
 }
 
+// A field taller than its line writes the line in its middle, as the drawn controls beside it
+// write theirs, whatever its height; the room above and below is its own, a press there included.
+TEST_F(Win32DialogControls, AFieldWritesItsLineInItsMiddle) {
+  for (const int height : {23, 40}) {
+    auto* field = new TEdit(Main.get());
+    field->SetParent(Main.get());
+    field->SetBounds(10, 10, 100, height);
+    field->SetText("12");
+    const HWND edit = static_cast<TWin32EditPeer&>(field->Peer()).EditWindow();
+    RECT frame{};
+    GetWindowRect(edit, &frame);
+    const auto at = static_cast<DWORD>(SendMessageW(edit, EM_POSFROMCHAR, 0, 0));
+    POINT line{static_cast<short>(LOWORD(at)), static_cast<short>(HIWORD(at))};
+    ClientToScreen(edit, &line);
+    const HDC dc = GetDC(edit);
+    const HGDIOBJ old = SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(edit, WM_GETFONT, 0, 0)));
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(dc, &metrics);
+    SelectObject(dc, old);
+    ReleaseDC(edit, dc);
+    const int above = line.y - frame.top, below = frame.bottom - (line.y + metrics.tmHeight);
+    EXPECT_LE(std::abs(above - below), 1) << height << " high: " << above << " above the line, " << below << " below";
+    EXPECT_EQ(HTCLIENT, SendMessageW(edit, WM_NCHITTEST, 0, MAKELPARAM(frame.left + 20, frame.top + 3))) << height;
+    delete field;
+  }
+}
 
 // What a field's window sees as it goes, told by a procedure put in front of the peer's own.
 struct TFieldEnd {
