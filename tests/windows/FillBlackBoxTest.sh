@@ -94,6 +94,29 @@ tabTo() {
 # xdotool types a letter that no key has by mapping a spare key to it for the moment; Wine must
 # have read the mapping before the next letter comes.
 typeText() { xdotool type --delay 150 -- "$1"; }
+# The value the control named $1 reads, empty when it has none.
+valueOf() {
+  local named
+  named=$(tree)
+  awk -v start="\"$1\" value \"" 'index($0, start) {
+    value = substr($0, index($0, start) + length(start)); sub(/".*/, "", value); print value; exit }' <<<"$named"
+}
+valueIs() { [ "$(valueOf "$1")" = "$2" ]; }
+# Types $2 into the control named $1, which has the focus, until it reads so. On a loaded machine
+# Wine can miss a letter whose key was mapped for the moment: the field is then emptied and typed
+# again, three times at most.
+typeInto() {
+  local name=$1 text=$2 _
+  for _ in 1 2 3; do
+    typeText "$text"
+    waitFor 15 valueIs "$name" "$text" && return 0
+    echo "$dpi dpi: «$name» read «$(valueOf "$name")» after typing; typed again" >&2
+    xdotool key ctrl+End
+    xdotool key --delay 20 --repeat $((${#text} + 10)) BackSpace
+    waitFor "$patience" valueIs "$name" ''
+  done
+  fail "$dpi dpi: «$name» reads «$(valueOf "$name")», not «$text»"
+}
 
 # The text of each label of the document at $1, sheet by sheet, row by row, one a line: the RTF's
 # table cells with their escapes read, a picture as «[код]», the parts of a label's inner table
@@ -130,12 +153,10 @@ fillAt() {
   # The first fill: the text typed with a field, the list's path typed and read, the start label
   # moved from 1 by Right and Down to 4, Ctrl+Enter.
   openDialog
-  typeText 'Товар: {Название}'
-  waitFor "$patience" treeHas 'text "Текст на этикетке" value "Товар: {Название}"' ||
-    fail "$dpi dpi: the text typed reads: $(tree | grep -F 'text "Текст на этикетке"')"
+  typeInto 'Текст на этикетке' 'Товар: {Название}'
   xdotool key Tab
   tabTo 'Данные'
-  typeText "$(winepath -w "$list")"
+  typeInto 'Данные' "$(winepath -w "$list")"
   waitFor "$patience" treeHas '3 записи, 2 столбца; кодировка Windows-1251, разделитель «;»' ||
     fail "$dpi dpi: the list read as: $(tree | grep -F 'text "Данные"')"
   shot "wine-fill-dialog-$dpi.png"
