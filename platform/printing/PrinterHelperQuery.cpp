@@ -8,10 +8,12 @@
 // as unanswered. A job ends it with the program, however the program ends.
 #include <windows.h>
 
+#include <filesystem>
 #include <mutex>
 #include <stdexcept>
 #include <string>
 
+#include "platform/folders/ProgramFolder.h"
 #include "platform/printing/PlatformPrinterQuery.h"
 #include "platform/printing/PrinterHelperProtocol.h"
 
@@ -46,17 +48,9 @@ class THandle {
 }
 
 std::wstring HelperPath() {
-  std::wstring path(MAX_PATH, L'\0');
-  for (;;) {
-    const DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
-    if (length == 0) Fail("GetModuleFileNameW failed");
-    if (length < path.size()) {
-      path.resize(length);
-      break;
-    }
-    path.resize(path.size() * 2);
-  }
-  return path.substr(0, path.find_last_of(L"\\/") + 1) + HelperName;
+  const std::filesystem::path folder = ExecutableFolder();
+  if (folder.empty()) Fail("the program's folder is unknown");
+  return (folder / HelperName).wstring();
 }
 
 // A job that ends its processes when its last handle closes, the program's end included; null
