@@ -59,7 +59,20 @@ expectReg() {
 
 # /D and _?= take the rest of the command line, spaces included, unquoted and last; wine would
 # quote them as one argument, cmd passes the line as it is.
-run() { (cd "$(dirname "$1")" && wine cmd /c "$(basename "$1") $2"); }
+# cmd answers 9009 (49 here) when it could not start the program: on a busy machine Wine once did
+# so for an installer that was there, and the next install started it. A program that is there is
+# started again, twice at most.
+run() {
+  local status attempt
+  for attempt in 1 2 3; do
+    status=0
+    (cd "$(dirname "$1")" && wine cmd /c "$(basename "$1") $2") || status=$?
+    [ "$status" -eq 49 ] && [ -f "$1" ] || return "$status"
+    echo "cmd could not start $(basename "$1"), attempt $attempt" >&2
+    sleep 1
+  done
+  return "$status"
+}
 # The uninstaller copies itself out of the folder and returns at once; the copy removes the folder
 # and, last, the program's entry in Add or Remove Programs.
 gone() { [ ! -e "$1" ]; }
