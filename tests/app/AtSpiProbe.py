@@ -168,8 +168,7 @@ def top_level(app, role, prefix):
 
 
 def opened_menu():
-    """The menu a focus event came from: a screen reader's way to it, as it is no child of the
-    application."""
+    """The menu a focus event came from, as a screen reader meets it."""
     for source in focus_events:
         if source.getRoleName() == "menu item" and source.parent is not None:
             return source.parent
@@ -205,6 +204,10 @@ def menu_and_dialogs(app, lst):
     if menu:
         items = children(menu)
         check(menu.getRoleName() == "popup menu", "the menu is a popup menu: " + menu.getRoleName())
+        # A screen reader says nothing of a menu it cannot find among the application's children.
+        place = menu.getIndexInParent()
+        check(place >= 0 and menu.parent == app and app.getChildAtIndex(place) == menu,
+              "the open menu has its place among the application's children: index %d" % place)
         check([(i.getRoleName(), i.name) for i in items] ==
               [("menu item", FILL), ("menu item", TEST_SHEET), ("menu item", CORRECTION)],
               "the menu's three items, named, the line between them not told of: %s" % [i.name for i in items])

@@ -1,6 +1,7 @@
 #include "QtAccessible.h"
 
 #include <QAccessible>
+#include <QAccessibleObject>
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QCheckBox>
@@ -223,7 +224,36 @@ QRect TItemAccessible::rect() const {
   return row.isEmpty() ? QRect() : QRect(list->viewport()->mapToGlobal(row.topLeft()), row.size());
 }
 
+// Qt leaves popup windows out of the application's children. A screen reader that cannot find an
+// open menu's place among them takes the menu for a stale object and never says that it opened.
+class TApplicationAccessible final : public QAccessibleApplication {
+ public:
+  int childCount() const override {
+    return QAccessibleApplication::childCount() + static_cast<int>(OpenMenus().size());
+  }
+  QAccessibleInterface* child(int index) const override {
+    const int windows = QAccessibleApplication::childCount();
+    if (index < windows) return QAccessibleApplication::child(index);
+    const QList<QWidget*> menus = OpenMenus();
+    return index - windows < menus.size() ? QAccessible::queryAccessibleInterface(menus[index - windows]) : nullptr;
+  }
+  int indexOfChild(const QAccessibleInterface* wanted) const override {
+    if (const int window = QAccessibleApplication::indexOfChild(wanted); window >= 0) return window;
+    const int menu = wanted ? OpenMenus().indexOf(qobject_cast<QWidget*>(wanted->object())) : -1;
+    return menu < 0 ? -1 : QAccessibleApplication::childCount() + menu;
+  }
+
+ private:
+  static QList<QWidget*> OpenMenus() {
+    QList<QWidget*> menus;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+      if (widget->windowType() == Qt::Popup && widget->isVisible() && ControlOf(widget)) menus.append(widget);
+    return menus;
+  }
+};
+
 QAccessibleInterface* AccessibleFactory(const QString&, QObject* object) {
+  if (object == qApp) return new TApplicationAccessible;
   auto* widget = qobject_cast<QWidget*>(object);
   // Qt's own fields and check boxes keep Qt's objects, which read their text and caret or check;
   // the peer names them. Qt's drop-down list is not among them: on Linux its object's name is the
