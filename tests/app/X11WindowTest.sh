@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# The main window on a real X server: its frame centred under a window manager, the program's end
-# when another program destroys the window or when the window is closed while the correction dialog
-# is open, and the preview's return after a message box without a window manager.
+# The main window on a real X server: its frame centred under a window manager, a dialog minimised
+# and restored there, the program's end when another program destroys the window or when the window
+# is closed while the correction dialog is open, and the preview's return after a message box
+# without a window manager.
+# xdotool matches any one of its conditions unless told --all: a name is asked with --all.
 # Usage: X11WindowTest.sh <program> <x_destroy_window>
 set -uo pipefail
 program=$(realpath "$1")
@@ -33,7 +35,7 @@ start_program() {
      "$@" "$program" >"$work/program.log" 2>&1) &
   programPid=$!
   pids+=("$programPid")
-  window=$(timeout "$patience" xdotool search --sync --onlyvisible --pid "$programPid" --name '^TavreloPrint $' | head -1)
+  window=$(timeout "$patience" xdotool search --all --sync --onlyvisible --pid "$programPid" --name '^TavreloPrint $' | head -1)
   [ -n "$window" ] || fail "the program showed no window"
 }
 
@@ -67,6 +69,33 @@ if waitFor "$patience" frame_extents; then
   [ -n "${SHOT:-}" ] && /usr/bin/import -window root "$SHOT"
 else
   fail "openbox set no _NET_FRAME_EXTENTS on the window"
+fi
+
+# --- Under openbox: a dialog the user minimises is still open when restored, the same window.
+fillDialog='^Заполнение этикеток'
+fill_dialog_shown() { dialog=$(xdotool search --all --onlyvisible --pid "$programPid" --name "$fillDialog" 2>/dev/null | head -1); [ -n "$dialog" ]; }
+fill_dialog_hidden() { ! xdotool search --all --onlyvisible --pid "$programPid" --name "$fillDialog" >/dev/null 2>&1; }
+menu_open() { [ "$(visible_windows)" -ge 2 ]; }
+# The list has the keyboard: Down selects the first entry, the menu key opens its menu.
+xdotool key Down Menu
+if waitFor "$patience" menu_open; then
+  xdotool key Home Return
+  if waitFor "$patience" fill_dialog_shown; then
+    minimised=$dialog
+    xdotool windowminimize "$minimised"
+    waitFor "$patience" fill_dialog_hidden || fail "the fill dialog did not go when minimised"
+    xdotool windowactivate "$minimised" 2>/dev/null
+    waitFor "$patience" fill_dialog_shown && [ "$dialog" = "$minimised" ] ||
+      fail "the fill dialog, minimised and restored, is not back: it was closed"
+    dialog_active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$minimised" ]; }
+    waitFor "$patience" dialog_active || fail "the restored fill dialog is not the active window"
+    xdotool key Escape
+    waitFor "$patience" fill_dialog_hidden || fail "Escape did not close the restored fill dialog"
+  else
+    fail "the menu's first item opened no fill dialog"
+  fi
+else
+  fail "the menu key opened no menu"
 fi
 stop_program
 
@@ -103,7 +132,7 @@ start_program
 xdotool mousemove 330 301 click 3
 if waitFor "$patience" bash -c "[ \$(xdotool search --onlyvisible --pid $programPid | wc -l) -ge 2 ]"; then
   xdotool key End Return
-  dialog_open() { xdotool search --onlyvisible --pid "$programPid" --name 'Поправка печати' >/dev/null 2>&1; }
+  dialog_open() { xdotool search --all --onlyvisible --pid "$programPid" --name 'Поправка печати' >/dev/null 2>&1; }
   if waitFor "$patience" dialog_open; then
     "$destroyWindow" --close "$window" || fail "could not ask window $window to close"
     waitFor "$patience" bash -c "! kill -0 $programPid 2>/dev/null" ||
@@ -117,4 +146,4 @@ fi
 stop_program
 
 [ "$failures" -eq 0 ] || { cat "$work/program.log" >&2; exit 1; }
-echo "X11 window: frame centred under openbox, destroyed or closed window (dialog open too) ends the program, preview back after a box"
+echo "X11 window: frame centred under openbox, a minimised dialog restored, destroyed or closed window (dialog open too) ends the program, preview back after a box"

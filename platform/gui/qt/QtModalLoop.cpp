@@ -14,7 +14,8 @@ class THideWatcher final : public QObject {
 
  protected:
   bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::Hide || event->type() == QEvent::Destroy) FLoop.quit();
+    // A window the user minimises is hidden by the window system, spontaneously, and still open.
+    if ((event->type() == QEvent::Hide && !event->spontaneous()) || event->type() == QEvent::Destroy) FLoop.quit();
     return false;
   }
 

@@ -1,5 +1,6 @@
 // Modal runs on Qt: a nested event loop until a widget is hidden, by the program or by Qt (a popup
-// closed by a press elsewhere, a window closed by its user), and the keyboard handed back after it.
+// closed by a press elsewhere, a window closed by its user; not a window minimised), and the
+// keyboard handed back after it.
 #pragma once
 
 #include <QPointer>
