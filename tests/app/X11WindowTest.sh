@@ -76,7 +76,10 @@ fillDialog='^Заполнение этикеток'
 fill_dialog_shown() { dialog=$(xdotool search --all --onlyvisible --pid "$programPid" --name "$fillDialog" 2>/dev/null | head -1); [ -n "$dialog" ]; }
 fill_dialog_hidden() { ! xdotool search --all --onlyvisible --pid "$programPid" --name "$fillDialog" >/dev/null 2>&1; }
 menu_open() { [ "$(visible_windows)" -ge 2 ]; }
-# The list has the keyboard: Down selects the first entry, the menu key opens its menu.
+# The list has the keyboard once the window is active: Down selects the first entry, the menu key
+# opens its menu.
+window_active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$window" ]; }
+waitFor "$patience" window_active || fail "openbox did not activate the window"
 xdotool key Down Menu
 if waitFor "$patience" menu_open; then
   xdotool key Home Return
