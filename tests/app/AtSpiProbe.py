@@ -255,8 +255,11 @@ def menu_and_dialogs(app, lst):
         wait_for(lambda: fields and fields[0].description == HINT, "the first field is described by its error line")
         check(fields and fields[1].description == "", "the second field has no description")
         texts += "\n# Linux, AT-SPI: the correction dialog after a refused value\n" + tree_text(dialog)
+    start = len(heard)
     key("Escape")
     wait_for(lambda: not top_level(app, "dialog", "Поправка печати — "), "Esc closes the correction dialog")
+    wait_heard(start, "object:state-changed:focused", "list item", "KT5104",
+               "the closed dialog hands the focus back to the entry KT5104")
 
     # The fill dialog from the menu's first item: each control named by the text that labels it, the
     # focus in the text.
