@@ -1,9 +1,10 @@
 """The running program's accessible tree as AT-SPI shows it to a screen reader: the named
 controls, the list named by its header, the focus events of its first Down, a click and each
 Down, the create button's state, the sheet preview as a tooltip, the list's context menu found
-through its focus events, named, and the focus back on the list when it closes, the message
-dialog its test sheet ends in (no word processor on the program's PATH), the correction dialog
-of its last item with the error line that describes a field and shows as a notification, the
+through its focus events, named, among the application's children, and the focus back on the
+list when it closes, the message dialog its test sheet ends in (no word processor on the
+program's PATH), the correction dialog of its last item with the error line that describes a
+field and shows as a notification and the focus back on the selected entry when it closes, the
 fill dialog of its first item with every control named by its label, the help page reached
 through the button's action and left with Esc, its links not visited.
 Optionally writes the trees."""
