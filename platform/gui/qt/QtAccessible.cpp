@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <map>
 
 #include "ControlWidget.h"
@@ -265,23 +266,39 @@ QAccessibleInterface* AccessibleFactory(const QString&, QObject* object) {
   return control ? new TControlAccessible(widget, *control) : nullptr;
 }
 
-}  // namespace
-
-void InstallAccessibility() { QAccessible::installFactory(AccessibleFactory); }
-
-namespace {
+// The control's item that has the keyboard, or -1.
+int FocusedItem(const TControl& control) {
+  for (int item = 0; item < control.AccessibleItemCount(); ++item)
+    if (control.AccessibleItem(item).State & asFocused) return item;
+  return -1;
+}
 
 // A focus event for `widget`, or for its focused item when it has one.
 void AnnounceFocus(QWidget* widget) {
   QAccessibleEvent notice(widget, QAccessible::Focus);
   if (const TControl* control = ControlOf(widget))
-    for (int item = 0; item < control->AccessibleItemCount(); ++item)
-      if (control->AccessibleItem(item).State & asFocused)
-        notice.setChild(static_cast<int>(AccessibleChildren(*control).size()) + item);
+    if (const int item = FocusedItem(*control); item >= 0)
+      notice.setChild(static_cast<int>(AccessibleChildren(*control).size()) + item);
   QAccessible::updateAccessibility(&notice);
 }
 
 }  // namespace
+
+void InstallAccessibility() {
+  QAccessible::installFactory(AccessibleFactory);
+  // Qt tells of the widget the focus comes to (back from a dialog, or by Tab), not of the item in it
+  // that has the keyboard: that item is told of after it, as the Win32 backend does.
+  QObject::connect(qApp, &QApplication::focusChanged, qApp, [](QWidget*, QWidget* now) {
+    const QPointer<QWidget> widget = now;
+    QMetaObject::invokeMethod(
+        qApp,
+        [widget] {
+          if (!widget || !widget->hasFocus() || !QAccessible::isActive()) return;
+          if (const TControl* control = ControlOf(widget); control && FocusedItem(*control) >= 0) AnnounceFocus(widget);
+        },
+        Qt::QueuedConnection);
+  });
+}
 
 void NotifyAccessible(QWidget* widget, TAccessibleEvent event, int item) {
   if (!QAccessible::isActive()) return;

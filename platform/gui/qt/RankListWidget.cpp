@@ -9,7 +9,6 @@
 #include <QPainter>
 
 #include "platform/gui/RankListLook.h"
-#include "platform/gui/qt/QtAccessible.h"
 #include "platform/gui/qt/QtConvert.h"
 #include "platform/gui/qt/QtPaintCanvas.h"
 
@@ -78,17 +77,6 @@ bool TRankListWidget::event(QEvent* event) {
       update();
       break;
     case QEvent::FocusIn:
-      // Qt tells screen readers of the list itself once the focus is in (back from a dialog, or by
-      // Tab); the selected entry is told of after it, as when the selection moves.
-      QMetaObject::invokeMethod(
-          this,
-          [this] {
-            const int row = FModel.SelectedRow();
-            if (hasFocus() && row >= 0) NotifyAccessible(this, TAccessibleEvent::Focus, row);
-          },
-          Qt::QueuedConnection);
-      update();
-      break;
     case QEvent::FocusOut:
       update();
       break;
